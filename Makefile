@@ -1,0 +1,43 @@
+# The front door on Debian 12. Every target first installs whatever it lacks.
+
+DEPS ?= $(CURDIR)/.deps
+JOBS ?= $(shell nproc)
+
+CONFIGURE = cmake -G Ninja --log-level=WARNING --toolchain cmake/mingw-i686.cmake -DVELTO_DEPS=$(DEPS)
+# Tests get a virtual display and a Wine prefix of their own, so they never see the user's desktop or settings.
+TEST_WINE = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-test scripts/with-wine $(DEPS)
+SOURCES = $(wildcard $(shell git ls-files -co --exclude-standard '*.h' '*.c' '*.cpp'))
+
+.PHONY: help setup dist test format check-format clean
+
+help:
+	@echo "make test [ONLY=name]  build and run all tests, or one test program"
+	@echo "make dist              the optimised deliverables, in dist/"
+	@echo "make format            format the sources (check-format only checks)"
+	@echo "make clean             remove build/ and dist/"
+
+setup:
+	@scripts/setup $(DEPS)
+
+build/release/build.ninja: | setup
+	$(CONFIGURE) -B build/release -DCMAKE_BUILD_TYPE=Release
+
+build/checked/build.ninja: | setup
+	$(CONFIGURE) -B build/checked -DCMAKE_BUILD_TYPE=Checked -DVELTO_TESTS=ON
+
+dist: build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+	cmake --install build/release --strip --prefix dist
+
+test: build/checked/build.ninja $(if $(ONLY),,dist)
+	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
+	$(TEST_WINE) ctest --test-dir build/checked -j 4 --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+check-format: setup
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build dist

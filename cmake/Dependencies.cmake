@@ -1,0 +1,21 @@
+# Third-party code is compiled from source folders outside the repository.
+
+function(require_source variable what)
+    if(NOT EXISTS "${${variable}}/CMakeLists.txt")
+        message(FATAL_ERROR "Set ${variable} to the folder that holds the source of ${what}.")
+    endif()
+endfunction()
+
+require_source(VELTO_EXPAT_SOURCE expat)
+foreach(option SHARED_LIBS BUILD_TOOLS BUILD_EXAMPLES BUILD_TESTS BUILD_DOCS BUILD_PKGCONFIG ENABLE_INSTALL DTD)
+    set(EXPAT_${option} OFF CACHE BOOL "" FORCE)
+endforeach()
+add_subdirectory("${VELTO_EXPAT_SOURCE}" expat EXCLUDE_FROM_ALL SYSTEM)
+# Debian's patched source does not compile with EXPAT_DTD, but its guard against entity expansion needs XML_DTD.
+target_compile_definitions(expat PRIVATE XML_DTD=1)
+
+if(VELTO_TESTS)
+    require_source(VELTO_GTEST_SOURCE GoogleTest)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory("${VELTO_GTEST_SOURCE}" googletest EXCLUDE_FROM_ALL SYSTEM)
+endif()
