@@ -1,0 +1,30 @@
+#include "support/Encoding.h"
+
+#include "support/Win32.h"
+
+namespace {
+
+std::wstring Decode(UINT codePage, std::string_view text) {
+    const auto convert = [&](wchar_t* buffer, size_t size) {
+        return MultiByteToWideChar(codePage, 0, text.data(), text.size(), buffer, size);
+    };
+    std::wstring wide(convert(nullptr, 0), L'\0');
+    convert(wide.data(), wide.size());
+    return wide;
+}
+
+std::string Encode(UINT codePage, std::wstring_view text) {
+    const auto convert = [&](char* buffer, size_t size) {
+        return WideCharToMultiByte(codePage, 0, text.data(), text.size(), buffer, size, nullptr, nullptr);
+    };
+    std::string narrow(convert(nullptr, 0), '\0');
+    convert(narrow.data(), narrow.size());
+    return narrow;
+}
+
+}  // namespace
+
+std::wstring ToWide(std::string_view text) { return Decode(CP_THREAD_ACP, text); }
+std::string ToAnsi(std::wstring_view text) { return Encode(CP_THREAD_ACP, text); }
+std::wstring Utf8ToWide(std::string_view text) { return Decode(CP_UTF8, text); }
+std::string WideToUtf8(std::wstring_view text) { return Encode(CP_UTF8, text); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// 8-bit text in the calling thread's ANSI code page, to and from UTF-16.
+std::wstring ToWide(std::string_view text);
+std::string ToAnsi(std::wstring_view text);
+
+// For text that comes from or goes into XML.
+std::wstring Utf8ToWide(std::string_view text);
+std::string WideToUtf8(std::wstring_view text);

@@ -1,0 +1,32 @@
+#include "support/Text.h"
+
+#include <cstdio>
+
+std::string Format(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = FormatList(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+std::string FormatList(const char* format, va_list arguments) {
+    char shortText[128];
+    va_list firstTry;
+    va_copy(firstTry, arguments);
+    const int length = std::vsnprintf(shortText, sizeof shortText, format, firstTry);
+    va_end(firstTry);
+    if (length < 0) return {};
+    if (static_cast<size_t>(length) < sizeof shortText) return std::string(shortText, length);
+
+    std::string text(length, '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    return text;
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
