@@ -1,0 +1,44 @@
+#pragma once
+
+// Numbers to and from text, always with a decimal point whatever the locale, and safe narrowing.
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Export.h"
+
+// The whole text, apart from blanks around it, must be one finite decimal number.
+TRESK_API std::optional<double> ParseDouble(std::string_view text);
+TRESK_API std::optional<long> ParseLong(std::string_view text);
+
+// Reads the finite number at the start of the text, after any blanks, and leaves the text at what follows it.
+TRESK_API std::optional<double> TakeNumber(std::string_view& text);
+
+// The number that the text starts with, or 0.
+TRESK_API double TUAtof(const char* text);
+
+// The shortest text that ParseDouble reads back as exactly this value.
+TRESK_API std::string NumberToText(double value);
+
+// Rounded to that many decimals. A value that rounds to zero has no sign.
+TRESK_API std::string NumberToText(double value, int decimals);
+
+// The nearest value that T can hold; 0 for a NaN.
+template <std::integral T>
+requires(sizeof(T) <= 4) T RoundTo(double value) {
+    if (std::isnan(value)) return 0;
+    if (value <= std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+    if (value >= std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+    return static_cast<T>(std::round(value));
+}
+
+constexpr void ClearWord(uint32_t& value) { value = 0; }
+
+constexpr uint32_t SwapBytes(uint32_t value) {
+    return value << 24 | (value & 0xFF00) << 8 | (value >> 8 & 0xFF00) | value >> 24;
+}

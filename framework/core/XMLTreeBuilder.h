@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/core/ExpatBinding.h"
+#include "framework/core/XMLElement.h"
+
+namespace tqXML {
+
+// Builds a tree from what is fed to XML_Parse, in as many pieces as the caller likes. An element's text is all of its
+// own character data joined, except that mere indentation between children is dropped.
+class TRESK_API CXMLTreeBuilder : public expatpp {
+public:
+    // Trees are copied, compared and destroyed recursively, so a deeper document fails to parse.
+    static constexpr size_t kMaxDepth = 100;
+
+    CXMLTreeBuilder();
+    CXMLTreeBuilder(const CXMLTreeBuilder&) = delete;
+    CXMLTreeBuilder& operator=(const CXMLTreeBuilder&) = delete;
+    ~CXMLTreeBuilder() override;
+
+    bool IsBuildingDone() const;
+    // Nothing until the root element has been closed.
+    std::optional<CXMLElement> TakeTree();
+
+    // Opens the root element.
+    void startDocument(const XML_Char* name, const XML_Char** attributes);
+    static void startDocumentCallback(void* self, const XML_Char* name, const XML_Char** attributes);
+
+    void startElement(const XML_Char* name, const XML_Char** attributes) override;
+    void endElement(const XML_Char* name) override;
+    void charData(const XML_Char* characters, int length) override;
+    void defaultHandler(const XML_Char* characters, int length) override;
+
+private:
+    void Open(CXMLElement& element, const XML_Char** attributes);
+
+    std::optional<CXMLElement> m_root;
+    std::vector<CXMLElement*> m_openElements;
+};
+
+}  // namespace tqXML

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "framework/core/XMLTreeBuilder.h"
+
+namespace {
+
+using tqXML::CXMLElement;
+using tqXML::ParseXML;
+using tqXML::WriteXML;
+
+TEST(XML, ReadsValuesThroughBlanksAndComments) {
+    const CXMLElement root = ParseXML(R"(<r size=" 22 " bad="2x" on="true">
+        <id> 4401 </id><code> 'SVVL' </code><list>1 <!-- gone -->2</list>
+        <item kind="a">-0.5</item><item kind="b"/>
+    </r>)")
+                                 .value();
+    EXPECT_EQ(root.GetText(), "");
+    EXPECT_EQ(root.ChildLong("id"), 4401);
+    EXPECT_EQ(root.ChildFourCC("code").Value(), 0x5356564Cu);
+    EXPECT_EQ(root.ChildText("list"), "1 2");
+    EXPECT_EQ(root.ChildDouble("item"), -0.5);
+    EXPECT_EQ(root.FindChild("item", "kind", "b"), root.Children("item").at(1));
+    EXPECT_EQ(root.Child("missing").ChildLong("id", 7), 7);
+    EXPECT_TRUE(root.AttribBool("on"));
+
+    long value = 0;
+    EXPECT_TRUE(root.GetAttrib("size", value));
+    EXPECT_FALSE(root.GetAttrib("bad", value));
+    EXPECT_FALSE(root.GetAttrib("missing", value));
+    EXPECT_EQ(value, 22);
+}
+
+TEST(XML, TreesDifferInAnyDetail) {
+    const CXMLElement tree = ParseXML("<a x='1' y='2'><b>t</b><c/></a>").value();
+    EXPECT_EQ(tree, CXMLElement(tree));
+    for (const char* other :
+         {"<z x='1' y='2'><b>t</b><c/></z>", "<a y='2' x='1'><b>t</b><c/></a>", "<a x='1' y='3'><b>t</b><c/></a>",
+          "<a x='1' y='2'><b>t </b><c/></a>", "<a x='1' y='2'><c/><b>t</b></a>", "<a x='1' y='2'><b>t</b></a>",
+          "<a x='1' y='2'><b><![CDATA[t]]></b><c/></a>"}) {
+        EXPECT_NE(tree, ParseXML(other).value()) << other;
+    }
+    EXPECT_EQ(CXMLElement(std::string(63, 'n') + "one"), CXMLElement(std::string(63, 'n') + "other"));
+}
+
+TEST(XML, AnElementCanBeAssignedItsOwnChild) {
+    CXMLElement tree = ParseXML("<a><b><c/></b></a>").value();
+    tree = tree.Child("b");
+    EXPECT_EQ(tree, ParseXML("<b><c/></b>"));
+}
+
+TEST(XML, WhatIsWrittenReadsBackEqual) {
+    const char* awkward = " <&>\"' ]]> \t\r\n \xC3\xA9\xF0\x9F\x8E\xB5";
+    CXMLElement root("root");
+    root.SetAttrib("a", awkward).AddChild("text", awkward).AddChild("inner").AddChild("leaf");
+    root.AddChild("raw", awkward).SetCData(true);
+    EXPECT_EQ(ParseXML(WriteXML(root)), root);
+}
+
+TEST(XML, BytesThatXMLCannotHoldDoNotSpoilTheDocument) {
+    CXMLElement root("root", "a\x01\xE9z\xED\xA0\x80");
+    root.SetAttrib("cut", std::string(126, 'x') + "\xC3\xA9");
+    const CXMLElement read = ParseXML(WriteXML(root)).value();
+    EXPECT_EQ(read.GetText(), "a??z???");
+    EXPECT_EQ(read.AttribText("cut"), std::string(126, 'x') + "?");
+}
+
+TEST(XML, RefusesMalformedAndBottomlessDocuments) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    for (int i = 0; i < 100000; ++i) deep += "</a>";
+    for (const std::string& document : {std::string(), std::string("<a>"), std::string("<a/><b/>"), deep}) {
+        EXPECT_FALSE(ParseXML(document)) << document.substr(0, 20);
+    }
+}
+
+TEST(XML, BuilderTakesPiecesAndLocatesErrors) {
+    tqXML::CXMLTreeBuilder builder;
+    EXPECT_TRUE(builder.XML_Parse("<a>te", 5, false));
+    EXPECT_FALSE(builder.IsBuildingDone());
+    EXPECT_TRUE(builder.XML_Parse("xt</a>", 6, true));
+    EXPECT_EQ(builder.TakeTree(), CXMLElement("a", "text"));
+
+    tqXML::CXMLTreeBuilder failing;
+    EXPECT_FALSE(failing.XML_Parse("<a>\n\n</b>", 9, true));
+    EXPECT_EQ(failing.XML_GetErrorCode(), XML_ERROR_TAG_MISMATCH);
+    EXPECT_EQ(failing.XML_GetCurrentLineNumber(), 3);
+}
+
+}  // namespace
