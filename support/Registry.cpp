@@ -32,10 +32,16 @@ UniqueKey OpenKey(HKEY parent, const char* path, REGSAM access, LSTATUS* status)
 
 UniqueKey CreateKey(HKEY parent, const char* path, REGSAM access, SECURITY_ATTRIBUTES* security, LSTATUS* status) {
     UniqueKey key;
-    const LSTATUS result =
-        path ? RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access, security, Out(key), nullptr)
-             : ERROR_INVALID_PARAMETER;
+    DWORD disposition = 0;
+    const LSTATUS result = path ? RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access, security,
+                                                  Out(key), &disposition)
+                                : ERROR_INVALID_PARAMETER;
     if (status) *status = result;
+    if (key && security && disposition == REG_CREATED_NEW_KEY) {
+        // Wine ignores the attributes when it creates a key.
+        RegSetKeySecurity(OpenKey(parent, path, WRITE_DAC).get(), DACL_SECURITY_INFORMATION,
+                          security->lpSecurityDescriptor);
+    }
     return key;
 }
 
