@@ -10,7 +10,10 @@ require_source(VELTO_EXPAT_SOURCE expat)
 foreach(option SHARED_LIBS BUILD_TOOLS BUILD_EXAMPLES BUILD_TESTS BUILD_DOCS BUILD_PKGCONFIG ENABLE_INSTALL DTD)
     set(EXPAT_${option} OFF CACHE BOOL "" FORCE)
 endforeach()
-add_subdirectory("${VELTO_EXPAT_SOURCE}" expat EXCLUDE_FROM_ALL SYSTEM)
+block()
+    set(CMAKE_MESSAGE_LOG_LEVEL WARNING)
+    add_subdirectory("${VELTO_EXPAT_SOURCE}" expat EXCLUDE_FROM_ALL SYSTEM)
+endblock()
 # Debian's patched source does not compile with EXPAT_DTD, but its guard against entity expansion needs XML_DTD.
 target_compile_definitions(expat PRIVATE XML_DTD=1)
 
