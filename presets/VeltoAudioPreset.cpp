@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "presets/Comparisons.h"
+
 void CVeltoAudioPreset::SetModes(int output, int sound) {
     m_outputMode = output;
     m_soundMode = sound;
@@ -119,6 +121,6 @@ void CVeltoAudioPreset::MergePreset(const CVeltoAudioPreset& other) {
 }
 
 bool CVeltoAudioPreset::operator==(const CVeltoAudioPreset& other) const {
-    return m_parameterIds == other.m_parameterIds && m_parameterValues == other.m_parameterValues &&
-           m_chunks == other.m_chunks;
+    return IsEqualIdList(m_parameterIds, other.m_parameterIds) &&
+           IsEqualValueList(m_parameterValues, other.m_parameterValues) && IsEqualChunkList(m_chunks, other.m_chunks);
 }
