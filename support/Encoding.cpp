@@ -26,5 +26,6 @@ std::string Encode(UINT codePage, std::wstring_view text) {
 
 std::wstring ToWide(std::string_view text) { return Decode(CP_THREAD_ACP, text); }
 std::string ToAnsi(std::wstring_view text) { return Encode(CP_THREAD_ACP, text); }
+std::wstring SystemAnsiToWide(std::string_view text) { return Decode(CP_ACP, text); }
 std::wstring Utf8ToWide(std::string_view text) { return Decode(CP_UTF8, text); }
 std::string WideToUtf8(std::wstring_view text) { return Encode(CP_UTF8, text); }

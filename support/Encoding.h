@@ -7,6 +7,9 @@
 std::wstring ToWide(std::string_view text);
 std::string ToAnsi(std::wstring_view text);
 
+// The system's ANSI code page, whatever the thread's locale: that of file names and of text files.
+std::wstring SystemAnsiToWide(std::string_view text);
+
 // For text that comes from or goes into XML.
 std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);

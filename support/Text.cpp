@@ -30,3 +30,13 @@ std::string_view Trim(std::string_view text) {
     if (first == text.npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
+
+std::vector<std::string_view> SplitTokens(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> tokens;
+    for (size_t start = text.find_first_not_of(separators); start != text.npos;) {
+        const size_t end = text.find_first_of(separators, start);
+        tokens.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(separators, end);
+    }
+    return tokens;
+}

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // printf into a string of any length.
 [[gnu::format(gnu_printf, 1, 2)]] std::string Format(const char* format, ...);
@@ -14,6 +16,19 @@ std::string FormatList(const char* format, va_list arguments);
 
 // The text without the blanks, tabs and line ends around it.
 std::string_view Trim(std::string_view text);
+
+// The pieces between runs of separators; none is empty.
+std::vector<std::string_view> SplitTokens(std::string_view text, std::string_view separators);
+
+inline std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// The same memory, seen as the other.
+inline std::string_view AsText(std::span<const uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+inline std::span<const uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
 
 // Copies as much of the text as fits before a terminator. True when that was all of it.
 template <typename Char>
