@@ -1,0 +1,111 @@
+#include "presets/PresetText.h"
+#include "tests/presets/Samples.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kHalf = "00,00,00,00,00,00,e0,3f";
+const std::string kTwo = "0,0,0,0,0,0,0,40";
+
+TEST(Inf, BlobLinesBecomePresetsNamedAfterTheirSection) {
+    const std::string prefix = "HKR,EffectSettings,SVTRESK20,1,";
+    const auto line = [&](int id) { return prefix + ShortBlobText(id); };
+    const struct {
+        std::string text;
+        bool result;
+        Texts presets;
+    } cases[] = {
+        {"[CusEffectSettings1F.AddReg]\r\n" + line(1) + "\r\n" + line(2) + "\n[CusEffectSettings20.AddReg]\n" +
+             line(3) + "\n[Other]\n" + line(4),
+         true,
+         {"SlvInf:1f(1,2) 1=0.5", "SlvInf:1f(1,2) 2=0.5", "SlvInf:20(1,2) 3=0.5", "SlvInf:0(1,2) 4=0.5"}},
+        {prefix + "0x53, 0X56 156,54," + ShortBlobText(1).substr(12), true, {"SlvInf:0(1,2) 1=0.5"}},
+        {line(1) + ",\\\r\n01,02", true, {"SlvInf:0(1,2) 1=0.5"}},
+        {line(1) + " \r\nAddReg=Next", true, {"SlvInf:0(1,2) 1=0.5"}},
+        {line(1) + ",01\n" + line(2), false, {"SlvInf:0(1,2) 1=0.5"}},
+        {prefix, false, {}},
+        {"\0"s + line(1), false, {}},
+    };
+    for (const auto& [text, result, presets] : cases) {
+        CVeltoAudioPresetSet set = MakeSet({MakePreset(0, 0, 0)});
+        EXPECT_EQ(set.ReadCodecInfBlobs(text), result) << text;
+        EXPECT_EQ(Describe(set), presets) << text;
+    }
+}
+
+TEST(Inf, ValueLinesAreGatheredByNameAndBadOnesPassedOver) {
+    const std::string prefix = "HKLM,SOFTWARE\\Harvenet\\VELTO\\";
+    const std::string longest(31, 'n');
+    std::string bad;
+    for (const std::string& line : {"A,-1,0x1," + kHalf, "A,4294967297,0x1," + kHalf, ",1,0x1," + kHalf,
+                                    longest + "n,1,0x1," + kHalf, "A,1,1," + kHalf, "A,1,0x1,0,0,0,0,0,0,0,\r\nAdd"s}) {
+        bad += prefix + line + "\r\n";
+    }
+    CVeltoAudioPresetSet set = MakeSet({MakePreset(0, 0, 0)});
+    EXPECT_FALSE(set.ReadCodecInfValues(bad));
+    EXPECT_EQ(set.GetPresetCount(), 0);
+
+    EXPECT_TRUE(set.ReadCodecInfValues(prefix + "My Rock,7,0x00000001," + kHalf + "\r\n" + bad +  //
+                                       prefix + longest + ", 1,0x1," + kHalf + "\r\n" +           //
+                                       prefix + "My Rock,3,0x1," + kHalf + "\r\n" +               //
+                                       prefix + "My Rock,7,0x1," + kTwo));
+    EXPECT_EQ(Describe(set), (Texts{"My Rock(-1,-1) 7=2 3=0.5", longest + "(-1,-1) 1=0.5"}));
+}
+
+TEST(RegistryScript, GivesADatabaseForEachBlobAndOneForTheParameters) {
+    const auto key = [](const std::string& product) {
+        return "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tresk Audio\\" + product + "\\Presets\\Default]\r\n";
+    };
+    const auto blob = [](const std::string& suffix, int id) {
+        return "\"DefaultPreset" + suffix + "\"=hex:" + ShortBlobText(id) + "\r\n";
+    };
+    const std::string a = "VA - DefaultPresetA: (1,2) 1=0.5";
+    const std::string b = "VA - DefaultPresetB: (1,2) 2=0.5";
+    const struct {
+        const char* what;
+        std::string text;
+        Texts presets;
+    } cases[] = {
+        {"parameters",
+         "REGEDIT4\r\n\"Param9\"=hex:" + kTwo + "\n [ K\\1]\r\n\"Param2\"=hex:" + kHalf + "\r\n\"Param1\"=hex:" + kTwo +
+             "\r\n\"Param3\"=hex:00,00\r\n[K\\2]\r\n\"Param1\"=hex:" + kHalf,
+         {"Parameter - Presets: Parameter - Presets(-1,-1) 9=2", "Parameter - Presets: K\\1(-1,-1) 1=2 2=0.5",
+          "Parameter - Presets: K\\2(-1,-1) 1=0.5"}},
+        {"continuation lines",
+         key("VA") + "\"DefaultPreset\"=hex:53,56,56,54,\\\r\n  10,00,00,00,\\\r\n  " + ShortBlobText(1).substr(24) +
+             "\r\n\r\n; a comment\r\n",
+         {"VA - DefaultPreset: (1,2) 1=0.5"}},
+        {"neighbours", key("VA") + blob("A", 1) + blob("B", 2), {a, b}},
+        {"next key",
+         key("VA") + blob("A", 1) + "\r\n" + key("VV") + blob("", 2),
+         {a, "VV - DefaultPreset: (1,2) 2=0.5"}},
+        {"other values between",
+         key("VA") + blob("A", 1) + "\"Other\"=hex:01,\\\r\n 02\r\n" + blob("B", 2) + "@=\"x\"\r\n",
+         {a, b}},
+        {"parameters come last",
+         "\"Param1\"=hex:" + kTwo + "\n[Elsewhere]\n" + blob("A", 1),
+         {": (1,2) 1=0.5", "Parameter - Presets: Parameter - Presets(-1,-1) 1=2"}},
+        {"bad token", key("VA") + blob("A", 1).replace(80, 2, "zz") + blob("B", 2), {b}},
+        {"half a bad token", key("VA") + blob("A", 1).replace(80, 2, "0z") + blob("B", 2), {b}},
+        {"not binary", key("VA") + "\"DefaultPresetA\"=bin:" + ShortBlobText(1), {}},
+        {"no preset in the blob", key("VA") + "\"DefaultPreset\"=hex:42,50,41,56,00,00,00,00", {}},
+        {"behind a zero", "\0\n"s + blob("A", 1), {}},
+    };
+    for (const auto& [what, text, presets] : cases) {
+        PresetSetList sets;
+        EXPECT_EQ(CVeltoAudioPresetSet::ReadRegText(text, sets), !presets.empty()) << what;
+        EXPECT_EQ(Describe(sets), presets) << what;
+    }
+}
+
+TEST(PresetText, FallsBackOnTheOtherFormsAndOnlyAppends) {
+    PresetSetList sets;
+    EXPECT_TRUE(ReadPresetText(AsBytes("HKR,EffectSettings,SVTRESK20,1," + ShortBlobText(1)), "", sets));
+    EXPECT_FALSE(ReadPresetText(AsBytes("[Key]\r\nnothing here"), "", sets));
+    EXPECT_FALSE(ReadPresetText({}, "", sets));
+    EXPECT_EQ(sets.size(), 1u);
+    EXPECT_EQ(Describe(sets), Texts{": SlvInf:0(1,2) 1=0.5"});
+}
+
+}  // namespace
