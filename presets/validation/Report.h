@@ -1,6 +1,6 @@
 #pragma once
 
-// A report is a text with one line for each failed check. Tools compare these lines, so their wording is fixed,
+// A report is a text with one line for each failed check. The wording of the lines is a fixed output format,
 // slips of grammar included.
 
 #include <string>

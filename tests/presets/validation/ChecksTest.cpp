@@ -1,0 +1,160 @@
+// What the single checks do in cases that a small defect in a sound database does not bring about.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "presets/validation/ExpectedCounts.h"
+#include "presets/validation/PresetRules.h"
+#include "presets/validation/Report.h"
+#include "presets/validation/SelectorChecks.h"
+#include "tests/presets/validation/TestDatabase.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Checks : public testing::Test {
+protected:
+    std::string TakeReport() { return std::exchange(report, ""); }
+
+    TestDatabase database;
+    std::string report;
+};
+
+TEST_F(Checks, NamesAreCopiedAsTheyAreAndLongLinesAreCut) {
+    const CVeltoAudioPreset& a = database.Add(0, 1, 6, {{1, 0}}, false, "100%s%n");
+    const CVeltoAudioPreset& b = database.Add(2, 3, 0, {}, false, std::string(600, 'x'));
+    CheckSameParamIds(&a, &b, report);
+    const std::string start =
+        R"([0, 1, 2] Parameter "BYPASS ALL" (param 1) exist in preset "100%s%n" but not exist in preset [2, 3] ")";
+    EXPECT_EQ(report, start + std::string(259 - start.size(), 'x') + "\r\n");
+}
+
+TEST_F(Checks, IdListsReadAsSignedNumbers) {
+    EXPECT_EQ(FormatIdList({}), "(none)");
+    EXPECT_EQ(FormatIdList({-2, 27}), "(-2, 27)");
+}
+
+TEST_F(Checks, ValuesAreRoundedOnlyWithAScale) {
+    const struct {
+        double stored;
+        int scale;
+        bool passes;
+    } cases[] = {{0.7071068, 1000000, true},
+                 {0.7071076, 1000000, false},
+                 {0.7071068, 1, false},
+                 {NAN, 1000000, false},
+                 {1e308, 1000000, false}};
+    for (const auto& [stored, scale, passes] : cases) {
+        CheckParameter(&database.Add(0, 0, 0, {{43, stored}}), 43, report, true, true, 0.707107, true, scale);
+        EXPECT_EQ(TakeReport(), passes ? "" : "[0, 0] Parameter \"BAND1 Q\" (param 43) value must be 0.707107\r\n")
+            << stored;
+    }
+}
+
+TEST_F(Checks, DuplicatesAreListedBySignedModesAndUnsignedMask) {
+    for (int copy = 0; copy < 2; ++copy) {
+        database.Add(0, 1, 0x80000000);
+        database.Add(0, 1, 32);
+        database.Add(-1, 1, 0);
+    }
+    database.Add(0, 1, 32);
+    CheckDuplicatePresets(database, report);
+    EXPECT_EQ(report, ReportOf({"[-1, 1, 0] has 2 presets for the same output/sound/type combination",
+                                "[0, 1, 32] has 3 presets for the same output/sound/type combination",
+                                "[0, 1, -2147483648] has 2 presets for the same output/sound/type combination"}));
+}
+
+TEST_F(Checks, NoSubPresetLiesBeyondTheMask) {
+    database.Add(0, 0, 1);
+    CheckSubPresetExists(database, 0, 0, 32, report);
+    EXPECT_EQ(report, "[0, 0, 32] Sub-preset does not exist\r\n");
+}
+
+TEST_F(Checks, EachProductTypeHasItsShape) {
+    const auto shape = [](uint32_t type, bool extended, bool variant) {
+        return std::vector{ExpectedOutputModeCount(type, extended), ExpectedSoundModeCount(type, extended),
+                           ExpectedSubTypeCount(type, extended, variant),
+                           ExpectedDefaultSoundMode(type, extended, variant)};
+    };
+    EXPECT_THAT(shape(2, false, true), ElementsAre(6, 4, 6, 1));
+    EXPECT_THAT(shape(3, true, false), ElementsAre(2, 3, 4, 0));
+    EXPECT_THAT(shape(5, true, true), ElementsAre(0, 0, 0, -1));
+}
+
+TEST_F(Checks, StructureIsReportedKindByKind) {
+    database.Add(1, 2, 0, {}, kDefault);
+    database.Add(1, 0, 0, {}, kDefault);
+    database.Add(0, 0, 4, {}, kDefault);
+    database.Add(0, 0, 4);
+    database.Add(7, 0, 0);
+    EXPECT_FALSE(CheckDatabaseStructure(database, report, 4, false, true, false));
+    EXPECT_EQ(report, ReportOf({"Input preset file contains (3) Output Modes. It should be (2).",
+                                "Output Mode (0) has (1) Sound Modes. It should be (3).",
+                                "Output Mode (1) has (2) Sound Modes. It should be (3).",
+                                "Output Mode (7) has (1) Sound Modes. It should be (3).",
+                                "WARNING : Sound Mode (2) is default Sound Mode for Output Mode (1). It should be (0).",
+                                "[0, 0] preset has (1) number of Sub Types. It should be (4)."}));
+}
+
+TEST_F(Checks, BaseValuesStayInTheirGroup) {
+    database.Add(0, 0, 0, {{27, 1}});
+    database.Add(0, 0, 4, {{27, 1.0000004}});
+    database.Add(0, 1, 4, {{27, 5}});
+    EXPECT_TRUE(CheckParamsAgainstMainPreset(database, report, "*|*|*|27", 0));
+
+    database.Add(0, 1, 8);
+    database.Add(0, 1, 0);
+    EXPECT_FALSE(CheckParamsAgainstMainPreset(database, report, "*|*|*|27", 0));
+    EXPECT_EQ(report, ReportOf({"[0, 1] Parameter IVOLUME TRIM OUTPUT (param 27) does not exist.",
+                                "[0, 1, 3] Parameter IVOLUME TRIM OUTPUT (param 27) does not exist."}));
+}
+
+TEST_F(Checks, TheBaseValueIsTakenBeforeSorting) {
+    const CVeltoAudioPreset& main = database.Add(0, 0, 0, {{27, 1}, {27, 2}, {3, 0}});
+    database.Add(0, 0, 4, {{27, 7}, {27, 1}});
+    EXPECT_TRUE(CheckParamsAgainstMainPreset(database, report, "*|*|*|27", 0));
+    EXPECT_THAT(std::vector(main.ParameterValues().begin(), main.ParameterValues().end()), ElementsAre(0, 2));
+}
+
+TEST_F(Checks, TheLaterOfTwoPresetsInOnePlaceCounts) {
+    database.Add(0, 0, 4, {{27, 0}});
+    database.Add(0, 0, 6, {{27, 0}, {153, 0}});
+    EXPECT_TRUE(CheckRequiredParams(database, report));
+    // Here the place is the mask, so both count.
+    EXPECT_FALSE(CheckParamsAgainstMainPreset(database, report, "*|*|3|153", 0));
+}
+
+TEST_F(Checks, TheFirstSubPresetWithParametersIsTheReference) {
+    database.Add(0, 0, 4);
+    database.Add(0, 0, 8, {{153, 0}, {27, 0}});
+    database.Add(0, 0, 16);
+    EXPECT_FALSE(CheckSubPresetParamLists(database, report, kSameParamIds));
+    EXPECT_EQ(report,
+              "[0, 0, 3] preset contains (27, 153) parameters while [0, 0, 4] preset contains (none) parameters. Their "
+              "parameters MUST match.\r\n");
+}
+
+TEST_F(Checks, DefaultFlagsDecideWhichPresetMustHoldTheValue) {
+    database.Add(0, 0, 2, {{2, 2}}, kDefault);
+    database.Add(0, 0, 1, {{2, 1}}, kDefault);
+    database.Add(0, 0, 0, {{2, 3}}, kDefault);
+    database.Add(0, 1, 0, {{2, 4}}, kDefault);
+    database.Add(0, 1, 1, {{2, 5}});
+    const char* lastDefaultSub = "[0, 0, 1] MUTE (param 2) value (=2) should be equal to 0.";
+    const char* mainWithDefaultSub = "[0, 0] MUTE (param 2) value (=3) should be equal to 0.";
+    const char* mainWithout = "[0, 1] MUTE (param 2) value (=4) should be equal to 0.";
+    const std::tuple<bool, bool, Lines> cases[] = {
+        {false, false, {lastDefaultSub, mainWithout}},
+        {false, true, {}},
+        {true, false, {mainWithDefaultSub}},
+        {true, true, {mainWithout}},
+    };
+    for (const auto& [useMain, whenNoDefault, lines] : cases) {
+        EXPECT_EQ(CheckParamValueForDefault(database, report, "*|*|*|2", 0, useMain, whenNoDefault), lines.empty());
+        EXPECT_EQ(TakeReport(), ReportOf(lines));
+    }
+}
+
+}  // namespace
