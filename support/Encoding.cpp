@@ -29,3 +29,10 @@ std::string ToAnsi(std::wstring_view text) { return Encode(CP_THREAD_ACP, text);
 std::wstring SystemAnsiToWide(std::string_view text) { return Decode(CP_ACP, text); }
 std::wstring Utf8ToWide(std::string_view text) { return Decode(CP_UTF8, text); }
 std::string WideToUtf8(std::wstring_view text) { return Encode(CP_UTF8, text); }
+
+bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) return false;
+    return a.empty() || CompareStringOrdinal(a.data(), a.size(), b.data(), b.size(), TRUE) == CSTR_EQUAL;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return EqualsIgnoringCase(ToWide(a), ToWide(b)); }

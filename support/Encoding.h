@@ -13,3 +13,7 @@ std::wstring SystemAnsiToWide(std::string_view text);
 // For text that comes from or goes into XML.
 std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
+
+// Letter case as the system sees it, accented letters included. 8-bit text is in the thread's ANSI code page.
+bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
