@@ -72,9 +72,9 @@ bool EnablePrivilege(HANDLE token, LUID privilege, bool enable) {
            GetLastError() != ERROR_NOT_ALL_ASSIGNED;
 }
 
-LSTATUS SetKeyOwnerToAdministrators(const char* subkey) {
+LSTATUS SetKeyOwnerToAdministrators(const char* subkey, REGSAM view) {
     LSTATUS status;
-    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, GENERIC_READ | WRITE_OWNER, nullptr, &status);
+    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, GENERIC_READ | WRITE_OWNER | view, nullptr, &status);
     if (!key) return status;
 
     AdministratorsSid administrators;
@@ -86,9 +86,9 @@ LSTATUS SetKeyOwnerToAdministrators(const char* subkey) {
     return RegSetKeySecurity(key.get(), OWNER_SECURITY_INFORMATION, &descriptor);
 }
 
-LSTATUS GrantAdministratorsFullControl(const char* subkey) {
+LSTATUS GrantAdministratorsFullControl(const char* subkey, REGSAM view) {
     LSTATUS status;
-    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, GENERIC_READ | WRITE_DAC, nullptr, &status);
+    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, GENERIC_READ | WRITE_DAC | view, nullptr, &status);
     if (!key) return status;
 
     DWORD size = 100000;  // An access list is at most 64 KB.
@@ -108,13 +108,13 @@ LSTATUS GrantAdministratorsFullControl(const char* subkey) {
     return RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, &descriptor);
 }
 
-LSTATUS TakeKeyOwnership(const char* subkey) {
+LSTATUS TakeKeyOwnership(const char* subkey, REGSAM view) {
     UniqueHandle token;
     OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES, Out(token));
 
     EnableTakeOwnership(token.get(), true);
-    LSTATUS status = SetKeyOwnerToAdministrators(subkey);
-    if (status == ERROR_SUCCESS) status = GrantAdministratorsFullControl(subkey);
+    LSTATUS status = SetKeyOwnerToAdministrators(subkey, view);
+    if (status == ERROR_SUCCESS) status = GrantAdministratorsFullControl(subkey, view);
     EnableTakeOwnership(token.get(), false);
     return status;
 }

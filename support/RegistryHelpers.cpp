@@ -16,22 +16,22 @@ UniqueKey OpenWithCallersAccess(HKEY root, const char* subkey, LSTATUS* status =
 
 }  // namespace
 
-bool WriteRegString(const char* subkey, const char* valueName, const char* text) {
+bool WriteRegString(const char* subkey, const char* valueName, const char* text, REGSAM view) {
     if (!subkey) return false;
-    if (!valueName) return RegDeleteKeyA(HKEY_LOCAL_MACHINE, subkey) == ERROR_SUCCESS;
-    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, kReadWrite);
+    if (!valueName) return RegDeleteKeyExA(HKEY_LOCAL_MACHINE, subkey, view, 0) == ERROR_SUCCESS;
+    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, kReadWrite | view);
     return key && SetText(key.get(), valueName, text) == ERROR_SUCCESS;
 }
 
-std::string ReadRegString(HKEY root, const char* subkey, const char* valueName) {
+std::string ReadRegString(HKEY root, const char* subkey, const char* valueName, REGSAM view) {
     constexpr DWORD kMaxSize = 1024;
     char text[kMaxSize + 1] = {};
-    QueryAtMost(OpenKey(root, subkey, KEY_READ).get(), valueName, text, kMaxSize);
+    QueryAtMost(OpenKey(root, subkey, KEY_READ | view).get(), valueName, text, kMaxSize);
     return text;
 }
 
-bool WriteDisableSysFx(const char* fxPropertiesKey, DWORD value) {
-    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, fxPropertiesKey, kReadWrite);
+bool WriteDisableSysFx(const char* fxPropertiesKey, DWORD value, REGSAM view) {
+    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, fxPropertiesKey, kReadWrite | view);
     return key && SetDWord(key.get(), kDisableSysFxValue, value) == ERROR_SUCCESS;
 }
 

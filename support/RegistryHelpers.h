@@ -1,7 +1,8 @@
 #pragma once
 
 // Single reads and writes by key path. Each opens and closes its own key, under HKEY_LOCAL_MACHINE unless it takes a
-// root. Reads accept any stored type. A code is 0 or the system's error.
+// root. Reads accept any stored type. A code is 0 or the system's error. A view is 0 for the process's own, or a
+// KEY_WOW64_ flag.
 
 #include <cstdint>
 #include <string>
@@ -17,11 +18,11 @@ inline constexpr char kGuidListKey[] = "SOFTWARE\\Tresk Audio\\DAVIdurira\\Gener
 inline constexpr char kDisableSysFxValue[] = "{1da5d803-d492-4edd-8c23-e0c0ffee7f0e},5";
 
 // A null text deletes the value; a null value name deletes the subkey, unless it has subkeys of its own.
-bool WriteRegString(const char* subkey, const char* valueName, const char* text);
+bool WriteRegString(const char* subkey, const char* valueName, const char* text, REGSAM view = 0);
 // Empty when the value is missing or longer than 1024 bytes.
-std::string ReadRegString(HKEY root, const char* subkey, const char* valueName);
+std::string ReadRegString(HKEY root, const char* subkey, const char* valueName, REGSAM view = 0);
 
-bool WriteDisableSysFx(const char* fxPropertiesKey, DWORD value);
+bool WriteDisableSysFx(const char* fxPropertiesKey, DWORD value, REGSAM view = 0);
 // 0 when the value cannot be read.
 DWORD ReadDWordAndClose(UniqueKey key, const char* valueName);
 
