@@ -2,9 +2,11 @@
 
 #include "support/Encoding.h"
 
-ComPtr<IMMDeviceEnumerator> CreateDeviceEnumerator() {
+ComPtr<IMMDeviceEnumerator> CreateDeviceEnumerator(HRESULT* result) {
     ComPtr<IMMDeviceEnumerator> enumerator;
-    CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL, IID_PPV_ARGS(enumerator.GetAddressOf()));
+    const HRESULT created =
+        CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL, IID_PPV_ARGS(enumerator.GetAddressOf()));
+    if (result) *result = created;
     return enumerator;
 }
 
@@ -21,9 +23,16 @@ ComPtr<IMMDevice> OpenAudioDevice(std::string_view id) {
     return device;
 }
 
-ComPtr<IMMDeviceCollection> ListAudioDevices(EDataFlow flow, DWORD stateMask) {
-    ComPtr<IMMDeviceCollection> devices;
-    if (const auto enumerator = CreateDeviceEnumerator()) enumerator->EnumAudioEndpoints(flow, stateMask, &devices);
+std::vector<ComPtr<IMMDevice>> ListAudioDevices(EDataFlow flow, DWORD stateMask) {
+    const ComPtr<IMMDeviceEnumerator> enumerator = CreateDeviceEnumerator();
+    ComPtr<IMMDeviceCollection> collection;
+    UINT count = 0;
+    if (!enumerator || FAILED(enumerator->EnumAudioEndpoints(flow, stateMask, &collection)) ||
+        FAILED(collection->GetCount(&count))) {
+        return {};
+    }
+    std::vector<ComPtr<IMMDevice>> devices(count);
+    for (UINT index = 0; index < count; ++index) collection->Item(index, &devices[index]);
     return devices;
 }
 

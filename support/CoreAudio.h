@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The system's headers declare these, but no library defines them.
 inline constexpr GUID kEndpointProperties = {
@@ -29,10 +30,11 @@ inline constexpr GUID kSumNodeType = {0xda441a60, 0xc556, 0x11d0, {0x8a, 0x2b, 0
 
 // All of these need a thread that has entered COM. They answer null or nothing on failure, and for a null argument.
 
-ComPtr<IMMDeviceEnumerator> CreateDeviceEnumerator();
+ComPtr<IMMDeviceEnumerator> CreateDeviceEnumerator(HRESULT* result = nullptr);
 // An empty id stands for the default render endpoint for multimedia.
 ComPtr<IMMDevice> OpenAudioDevice(std::string_view id);
-ComPtr<IMMDeviceCollection> ListAudioDevices(EDataFlow flow, DWORD stateMask);
+// In enumeration order, with null for a device that cannot be had.
+std::vector<ComPtr<IMMDevice>> ListAudioDevices(EDataFlow flow, DWORD stateMask);
 
 std::optional<std::string> DeviceIdOf(IMMDevice* device);
 ComPtr<IPropertyStore> ReadablePropertiesOf(IMMDevice* device);
