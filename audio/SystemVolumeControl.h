@@ -34,8 +34,8 @@ public:
     CSystemVolumeControl();
     virtual ~CSystemVolumeControl();
 
-    // Adds the control of the first kind; false when there is no usable one. A null or empty id means the default
-    // render endpoint. Settings and readings go to the control that was added first.
+    // Adds the control of the first kind, or nothing and answers false when it is not usable. A null or empty id means
+    // the default render endpoint. Settings and readings go to the control that was added first.
     bool Init(const char* endpointId, std::span<const VolumeKind> kinds);
     bool InitEndpointVolume(const char* endpointId);
 
