@@ -36,3 +36,8 @@ bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return EqualsIgnoringCase(ToWide(a), ToWide(b)); }
+
+std::wstring Utf8OrAnsiToWide(std::string_view text) {
+    const bool isUtf8 = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), text.size(), nullptr, 0) > 0;
+    return isUtf8 ? Utf8ToWide(text) : ToWide(text);
+}

@@ -17,3 +17,6 @@ std::string WideToUtf8(std::wstring_view text);
 // Letter case as the system sees it, accented letters included. 8-bit text is in the thread's ANSI code page.
 bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// For text that may come from either: what is not valid UTF-8 is taken to be in the ANSI code page.
+std::wstring Utf8OrAnsiToWide(std::string_view text);
