@@ -1,0 +1,130 @@
+#include "framework/gui/Rasteriser.h"
+
+#include <cmath>
+
+namespace {
+
+using Point = TCPoint<double>;
+
+// Far outside any view, and small enough for every sum and product here to stay exact and within an int.
+constexpr double kFarthest = 1e6;
+constexpr int kScanLinesPerPixel = 16;
+
+std::vector<Point> UsablePoints(std::span<const Point> points) {
+    std::vector<Point> usable;
+    usable.reserve(points.size());
+    for (const Point& point : points) {
+        if (!std::isfinite(point.h) || !std::isfinite(point.v)) continue;
+        usable.emplace_back(std::clamp(point.h, -kFarthest, kFarthest), std::clamp(point.v, -kFarthest, kFarthest));
+    }
+    return usable;
+}
+
+PixelBox BoxAround(std::span<const Point> points, double margin) {
+    if (points.empty()) return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Point::h);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::v);
+    return {int(std::floor(left.h - margin)), int(std::floor(top.v - margin)), int(std::ceil(right.h + margin)),
+            int(std::ceil(bottom.v + margin))};
+}
+
+uint8_t ToCoverage(double fraction) { return uint8_t(std::clamp(fraction, 0.0, 1.0) * 255 + 0.5); }
+
+// How much of the pixel-long stretch around this distance along the line the pattern draws.
+double DashCoverage(const TCLinePattern& pattern, double distance) {
+    const double length = pattern.GetCellLength();
+    const double cell = std::floor((distance - 0.5) / length);
+    const double inFirstCell = std::min((cell + 1) * length - (distance - 0.5), 1.0);
+    const auto drawn = [&](int64_t index) { return pattern.GetCells() >> (index & 15) & 1; };
+    return drawn(int64_t(cell)) * inFirstCell + drawn(int64_t(cell) + 1) * (1 - inFirstCell);
+}
+
+// Returns the segment's length. `travelled` is that of the segments before it.
+double CoverSegment(CoverageMask& mask, Point from, Point to, double thickness, const TCLinePattern& pattern,
+                    double travelled) {
+    const double dx = to.h - from.h, dy = to.v - from.v;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double unitX = length > 0 ? dx / length : 1, unitY = length > 0 ? dy / length : 0;
+    const double reach = thickness / 2 + 0.5;
+    const bool dashed = pattern.GetCells() != TCLinePattern::kSolid;
+
+    const Point ends[] = {from, to};
+    const PixelBox box = BoxAround(ends, reach).Within(mask.Box());
+    for (int y = box.top; y < box.bottom; ++y) {
+        const double py = y + 0.5 - from.v;
+        double left = box.left, right = box.right;
+        // Of a slanting segment's box, each row needs only the stretch around the line.
+        if (std::abs(dy) > 1) {
+            const double middle = from.h + py * dx / dy, spread = reach / std::abs(unitY);
+            left = std::clamp(std::floor(middle - spread), left, right);
+            right = std::clamp(std::ceil(middle + spread), left, right);
+        }
+        const std::span<uint8_t> row = mask.Row(y);
+        for (int x = int(left); x < int(right); ++x) {
+            const double px = x + 0.5 - from.h;
+            const double along = px * unitX + py * unitY, across = py * unitX - px * unitY;
+            const double beyond = along - std::clamp(along, 0.0, length);
+            double fraction = std::min({reach - std::sqrt(across * across + beyond * beyond), thickness, 1.0});
+            if (dashed) fraction *= DashCoverage(pattern, travelled + along);
+            uint8_t& coverage = row[x - mask.Box().left];
+            coverage = std::max(coverage, ToCoverage(fraction));
+        }
+    }
+    return length;
+}
+
+// Where the outline meets the horizontal line at y, from left to right.
+void FindCrossings(std::span<const Point> outline, double y, std::vector<double>& crossings) {
+    crossings.clear();
+    const Point* from = &outline.back();
+    for (const Point& to : outline) {
+        if ((from->v <= y) != (to.v <= y)) {
+            crossings.push_back(from->h + (y - from->v) / (to.v - from->v) * (to.h - from->h));
+        }
+        from = &to;
+    }
+    std::ranges::sort(crossings);
+}
+
+}  // namespace
+
+CoverageMask RasterisePolyline(std::span<const Point> points, double thickness, const TCLinePattern& pattern,
+                               const PixelBox& clip) {
+    if (!(thickness > 0)) return CoverageMask();
+    thickness = std::min(thickness, kFarthest);
+    const std::vector<Point> line = UsablePoints(points);
+
+    CoverageMask mask(BoxAround(line, thickness / 2 + 0.5).Within(clip));
+    double travelled = 0;
+    for (size_t i = 1; i < line.size(); ++i) {
+        travelled += CoverSegment(mask, line[i - 1], line[i], thickness, pattern, travelled);
+    }
+    return mask;
+}
+
+CoverageMask RasterisePolygon(std::span<const Point> points, const PixelBox& clip) {
+    const std::vector<Point> outline = UsablePoints(points);
+    CoverageMask mask(BoxAround(outline, 0).Within(clip));
+    const PixelBox& box = mask.Box();
+
+    // Each crossing changes the coverage from its column on, so a row is the running sum of these steps.
+    std::vector<double> crossings, steps(box.Width() + 2);
+    for (int y = box.top; y < box.bottom; ++y) {
+        std::ranges::fill(steps, 0.0);
+        for (int scanLine = 0; scanLine < kScanLinesPerPixel; ++scanLine) {
+            FindCrossings(outline, y + (scanLine + 0.5) / kScanLinesPerPixel, crossings);
+            double step = 1.0 / kScanLinesPerPixel;
+            for (const double crossing : crossings) {
+                const double x = std::clamp<double>(crossing - box.left, 0, box.Width());
+                const int column = int(x);
+                steps[column] += step * (column + 1 - x);
+                steps[column + 1] += step * (x - column);
+                step = -step;
+            }
+        }
+        double fraction = 0;
+        auto step = steps.begin();
+        for (uint8_t& coverage : mask.Row(y)) coverage = ToCoverage(fraction += *step++);
+    }
+    return mask;
+}

@@ -1,0 +1,175 @@
+#include "framework/gui/TextRenderer.h"
+
+#include <array>
+#include <cmath>
+
+#include "support/Encoding.h"
+#include "support/Text.h"
+#include "support/Trace.h"
+
+namespace {
+
+constexpr int kOversampling = 4;
+constexpr double kLineSpacing = 1.25;
+// How far ink may reach above and below the baseline and beyond the ends of a line, in ems.
+constexpr double kInkAbove = 1.25, kInkBelow = 0.5, kInkBeside = 0.25;
+// Blending gamma-encoded pixels makes thin light strokes on a dark ground look too faint; this makes up for it.
+constexpr double kCoverageGamma = 0.8;
+
+int Round(double value) { return int(std::lround(value)); }
+
+uint8_t Emphasise(int coverage) {
+    static const auto table = [] {
+        std::array<uint8_t, 256> values{};
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = uint8_t(Round(std::pow(i / 255.0, kCoverageGamma) * 255));
+        return values;
+    }();
+    return table[coverage];
+}
+
+int GlyphHeight(HDC dc, wchar_t letter, int fallback) {
+    constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    GLYPHMETRICS metrics{};
+    const bool known = GetGlyphOutlineW(dc, letter, GGO_METRICS, &metrics, 0, nullptr, &kIdentity) != GDI_ERROR;
+    return known && metrics.gmptGlyphOrigin.y > 0 ? metrics.gmptGlyphOrigin.y : fallback;
+}
+
+double Indent(ETextJustification justification, double spareWidth) {
+    if (justification == ETextJustification::Left || spareWidth < 0) return 0;
+    return justification == ETextJustification::Center ? std::floor(spareWidth / 2 + 0.5) : spareWidth;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(HMODULE module) : m_dc(CreateCompatibleDC(nullptr)) {
+    SetTextColor(m_dc.get(), RGB(255, 255, 255));
+    SetBkMode(m_dc.get(), TRANSPARENT);
+    SetTextAlign(m_dc.get(), TA_LEFT | TA_BASELINE);
+    if (!module) return;
+
+    const ENUMRESNAMEPROCW addFont = [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR self) CALLBACK -> BOOL {
+        const HRSRC resource = FindResourceW(module, name, type);
+        void* bytes = LockResource(LoadResource(module, resource));
+        DWORD count = 0;
+        if (HANDLE font = AddFontMemResourceEx(bytes, SizeofResource(module, resource), nullptr, &count)) {
+            reinterpret_cast<TextRenderer*>(self)->m_privateFonts.emplace_back(font);
+        } else {
+            TRACE(1, "An embedded font was refused");
+        }
+        return TRUE;
+    };
+    EnumResourceNamesW(module, L"TTF", addFont, reinterpret_cast<LONG_PTR>(this));
+}
+
+int TextRenderer::LineHeight(const TCFontInfo& font) { return Round(font.GetSize() * kLineSpacing); }
+
+double TextRenderer::MeasureLine(const TCFontInfo& font, std::wstring_view line) {
+    const Face& face = GetFace(font);
+    const ScopedSelection selection(m_dc.get(), face.font.get());
+    SIZE size{};
+    GetTextExtentPoint32W(m_dc.get(), line.data(), int(line.size()), &size);
+    return double(size.cx) / face.oversampling;
+}
+
+TextLayout TextRenderer::LayoutFor(const TCFontInfo& font, int width, int height) {
+    const int lineCount = height > 0 ? std::max(height / LineHeight(font), 1) : 0;
+    return TextLayout([this, &font](std::wstring_view line) { return MeasureLine(font, line); }, width, lineCount);
+}
+
+CoverageMask TextRenderer::Render(const TCFontInfo& font, std::wstring_view text, ETextJustification justification,
+                                  int width, int height) {
+    const std::vector<std::wstring_view> lines = LayoutFor(font, width, height).BreakLines(text);
+    const Face& face = GetFace(font);
+    const double em = font.GetSize();
+
+    // What is centred runs from the top of the first line's capitals to the last baseline.
+    const int spacing = LineHeight(font), capitalHeight = Round(double(face.capitalHeight) / face.oversampling);
+    const int firstToLast = (int(lines.size()) - 1) * spacing;
+    const int firstBaseline = (height + capitalHeight - firstToLast) / 2;
+
+    std::vector<double> lefts;
+    double widest = 0;
+    for (const std::wstring_view line : lines) {
+        const double lineWidth = MeasureLine(font, line);
+        lefts.push_back(Indent(justification, width - lineWidth));
+        widest = std::max(widest, lineWidth);
+    }
+    const double left = Indent(justification, width - widest);
+    const PixelBox ink{Round(left - em * kInkBeside), firstBaseline - Round(em * kInkAbove),
+                       Round(left + widest + em * kInkBeside), firstBaseline + firstToLast + Round(em * kInkBelow)};
+
+    CoverageMask mask(ink.Within({0, 0, width, height}));
+    for (size_t i = 0; i < lines.size(); ++i)
+        RenderLine(face, lines[i], lefts[i], firstBaseline + int(i) * spacing, mask);
+    return mask;
+}
+
+// The height above the baseline in the oversampled picture that is shown this many pixels above it.
+int TextRenderer::Face::SourceHeight(int height) const {
+    const int small = std::max(Round(double(smallHeight) / oversampling), 1);
+    const int capital = Round(double(capitalHeight) / oversampling);
+    if (height <= 0) return height * oversampling;
+    if (height <= small) return Round(double(height) * smallHeight / small);
+    if (capital <= small) return smallHeight + (height - small) * oversampling;
+    if (height >= capital) return capitalHeight + (height - capital) * oversampling;
+    return smallHeight + Round(double(height - small) * (capitalHeight - smallHeight) / (capital - small));
+}
+
+const TextRenderer::Face& TextRenderer::GetFace(const TCFontInfo& font) {
+    const auto known = std::ranges::find(m_faces, font, &Face::info);
+    if (known != m_faces.end()) return *known;
+
+    const int oversampling = font.IsAntiAliased() ? kOversampling : 1;
+    const int em = Round(font.GetSize() * oversampling);
+    LOGFONTW description{};
+    description.lfHeight = -em;
+    description.lfWeight = font.IsBold() ? FW_BOLD : FW_NORMAL;
+    description.lfCharSet = DEFAULT_CHARSET;
+    description.lfOutPrecision = OUT_TT_PRECIS;
+    description.lfQuality = font.IsAntiAliased() ? ANTIALIASED_QUALITY : NONANTIALIASED_QUALITY;
+    description.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    CopyText(description.lfFaceName, Utf8ToWide(font.GetFaceName()));
+
+    UniqueFont created(CreateFontIndirectW(&description));
+    const ScopedSelection selection(m_dc.get(), created.get());
+    return m_faces.emplace_back(font, std::move(created), oversampling, GlyphHeight(m_dc.get(), L'x', em / 2),
+                                GlyphHeight(m_dc.get(), L'H', em * 3 / 4));
+}
+
+void TextRenderer::RenderLine(const Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask) {
+    const double em = face.info.GetSize();
+    const PixelBox area = mask.Box().Within(
+        {mask.Box().left, baseline - Round(em * kInkAbove), mask.Box().right, baseline + Round(em * kInkBelow)});
+    if (area.IsEmpty() || line.empty()) return;
+
+    const int scale = face.oversampling;
+    const int sourceBaseline = face.SourceHeight(baseline - area.top);
+    const auto sourceRow = [&](int y) { return sourceBaseline - face.SourceHeight(baseline - y); };
+    const RECT source{0, 0, area.Width() * scale, sourceRow(area.bottom)};
+    if (m_scratch.width < source.right || m_scratch.height < source.bottom) {
+        m_scratch = PixelSurface::Create(std::max<int>(m_scratch.width, source.right),
+                                         std::max<int>(m_scratch.height, source.bottom));
+        if (!m_scratch.bitmap) return;
+    }
+
+    const ScopedSelection bitmap(m_dc.get(), m_scratch.bitmap.get()), font(m_dc.get(), face.font.get());
+    PatBlt(m_dc.get(), 0, 0, source.right, source.bottom, BLACKNESS);
+    ExtTextOutW(m_dc.get(), Round((left - area.left) * scale), sourceBaseline, ETO_CLIPPED, &source, line.data(),
+                UINT(line.size()), nullptr);
+    GdiFlush();
+
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int firstRow = sourceRow(y), rowCount = sourceRow(y + 1) - firstRow;
+        if (rowCount <= 0) continue;
+        const uint32_t* block = m_scratch.pixels + firstRow * m_scratch.width;
+        for (uint8_t& coverage : mask.Row(y)) {
+            int sum = 0;
+            for (int row = 0; row < rowCount; ++row) {
+                for (int column = 0; column < scale; ++column) sum += block[row * m_scratch.width + column] & 0xFF;
+            }
+            if (sum != 0) coverage = std::max(coverage, Emphasise(sum / (rowCount * scale)));
+            block += scale;
+        }
+    }
+}
