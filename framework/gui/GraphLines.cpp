@@ -1,0 +1,88 @@
+#include "framework/gui/GraphLines.h"
+
+#include <numbers>
+
+#include "framework/core/Numbers.h"
+#include "framework/gui/XMLFields.h"
+
+using tqXML::CXMLElement;
+
+TCDrawGraph_LineStrip::TCDrawGraph_LineStrip() = default;
+TCGraphData* TCDrawGraph_LineStrip::Clone() const { return CloneOf(*this); }
+void TCDrawGraph_LineStrip::DrawSelf() { DrawStrip(ToPixels(GetPoints())); }
+
+void TCDrawGraph_LineStrip::ReadFromXML(const CXMLElement* element) {
+    TCGraphData::ReadFromXML(element);
+    m_lineColor = ReadColor(element->Child("LineColor"));
+    m_thickness = FieldNumber(*element, "LineThickness").value_or(1);
+    const CXMLElement& pattern = element->Child("LinePattern");
+    m_pattern = TCLinePattern(RoundTo<uint16_t>(FieldNumber(pattern, "cells").value_or(TCLinePattern::kSolid)),
+                              RoundTo<int32_t>(FieldNumber(pattern, "cellLength").value_or(1)));
+}
+
+CXMLElement* TCDrawGraph_LineStrip::WriteToXML(CXMLElement* element) {
+    TCGraphData::WriteToXML(element);
+    WriteColor(element->AddChild("LineColor"), m_lineColor);
+    element->AddChild("LineThickness", NumberToText(m_thickness));
+    if (m_pattern.GetCells() != TCLinePattern::kSolid) {
+        CXMLElement& pattern = element->AddChild("LinePattern");
+        WriteField(pattern, "cells", m_pattern.GetCells());
+        WriteField(pattern, "cellLength", m_pattern.GetCellLength());
+    }
+    return element;
+}
+
+void TCDrawGraph_LineStrip::SetLineColor(TCRGBAColor color) {
+    m_lineColor = color;
+    SetRefresh();
+}
+
+void TCDrawGraph_LineStrip::DrawStrip(std::span<const TCPoint<double>> pixels) const {
+    DrawLine(pixels, m_lineColor, m_thickness, m_pattern);
+}
+
+TCGraphData* TCDrawGraph_SurroundScope::Clone() const { return CloneOf(*this); }
+
+void TCDrawGraph_SurroundScope::DrawSelf() {
+    std::vector<TCPoint<double>> pixels;
+    for (const TCPoint<double>& point : GetPoints()) {
+        const TCPoint<double> polar = ToFraction(point);
+        const double angle = 2 * std::numbers::pi * polar.h;
+        pixels.push_back(FractionToPixel({(1 + polar.v * std::sin(angle)) / 2, (1 + polar.v * std::cos(angle)) / 2}));
+    }
+    if (!pixels.empty()) pixels.push_back(pixels.front());
+    DrawStrip(pixels);
+}
+
+TCGraphData* TCDrawGraph_LineSeries::Clone() const { return CloneOf(*this); }
+
+void TCDrawGraph_LineSeries::DrawSelf() {
+    for (const sLineDescription& line : m_lines) {
+        const TCPoint<double> ends[] = {ToPixel(line.from), ToPixel(line.to)};
+        DrawLine(ends, line.color, line.thickness);
+    }
+}
+
+void TCDrawGraph_LineSeries::ReadFromXML(const CXMLElement* element) {
+    TCGraphData::ReadFromXML(element);
+    m_lines.clear();
+    for (const CXMLElement* line : element->Children("Line")) {
+        m_lines.push_back({ReadPoint(line->Child("From")), ReadPoint(line->Child("To")),
+                           ReadColor(line->Child("LineColor")), FieldNumber(*line, "LineThickness").value_or(1)});
+    }
+}
+
+CXMLElement* TCDrawGraph_LineSeries::WriteToXML(CXMLElement* element) {
+    TCGraphData::WriteToXML(element);
+    for (const sLineDescription& line : m_lines) {
+        CXMLElement& child = element->AddChild("Line");
+        WritePoint(child.AddChild("From"), line.from);
+        WritePoint(child.AddChild("To"), line.to);
+        WriteColor(child.AddChild("LineColor"), line.color);
+        child.AddChild("LineThickness", NumberToText(line.thickness));
+    }
+    return element;
+}
+
+size_t TCDrawGraph_LineSeries::GetLineCount() const { return m_lines.size(); }
+sLineDescription& TCDrawGraph_LineSeries::GetLine(size_t index) { return m_lines[index]; }
