@@ -2,16 +2,18 @@
 
 DEPS ?= $(CURDIR)/.deps
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
 CONFIGURE = cmake -G Ninja --log-level=WARNING --toolchain cmake/mingw-i686.cmake -DVELTO_DEPS=$(DEPS)
 # Tests get a virtual display and a Wine prefix of their own, so they never see the user's desktop or settings.
 TEST_WINE = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-test scripts/with-wine $(DEPS)
 SOURCES = $(wildcard $(shell git ls-files -co --exclude-standard '*.h' '*.c' '*.cpp'))
 
-.PHONY: help setup dist test format check-format clean
+.PHONY: help setup dist test fuzzers fuzz fuzz-replay format check-format clean
 
 help:
 	@echo "make test [ONLY=name]  build and run all tests, or one test program"
+	@echo "make fuzz              fuzz the preset readers for FUZZ_SECONDS (fuzz-replay only replays the seeds)"
 	@echo "make dist              the optimised deliverables, in dist/"
 	@echo "make format            format the sources (check-format only checks)"
 	@echo "make clean             remove build/ and dist/"
@@ -25,13 +27,25 @@ build/release/build.ninja: | setup
 build/checked/build.ninja: | setup
 	$(CONFIGURE) -B build/checked -DCMAKE_BUILD_TYPE=Checked -DVELTO_TESTS=ON
 
+build/fuzz/build.ninja: | setup
+	cmake -G Ninja --log-level=WARNING -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++
+
 dist: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	cmake --install build/release --strip --prefix dist
 
-test: build/checked/build.ninja $(if $(ONLY),,dist)
+test: build/checked/build.ninja $(if $(ONLY),,dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
 	$(TEST_WINE) ctest --test-dir build/checked -j 4 --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
+
+fuzzers: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS)
+
+fuzz: fuzzers
+	tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
+
+fuzz-replay: fuzzers
+	tests/fuzz/run build/fuzz
 
 format: setup
 	@clang-format -i $(SOURCES)
