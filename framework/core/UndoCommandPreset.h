@@ -2,9 +2,8 @@
 
 #include <vector>
 
+#include "framework/core/Algorithm.h"
 #include "framework/core/Undo.h"
-
-class cALGORITHM;
 
 namespace tqUndo {
 
@@ -32,18 +31,9 @@ public:
     void Execute() override;
 
 private:
-    struct Value {
-        uint32_t param;
-        double realWorld;
-
-        bool operator==(const Value&) const = default;
-    };
-
-    double PresentValue(uint32_t param) const;
-
     cALGORITHM* m_algorithm;
-    long m_setup;
-    std::vector<Value> m_values;
+    EPluginSetup m_setup;
+    std::vector<SParamValue> m_values;
 };
 
 }  // namespace tqUndo
