@@ -1,5 +1,7 @@
 #include "framework/core/PresetInfo.h"
 
+#include <algorithm>
+
 CPresetInfo::CPresetInfo() { SetAllLoadFlags(true); }
 CPresetInfo::CPresetInfo(const CPresetInfo& other) { *this = other; }
 CPresetInfo::~CPresetInfo() = default;
@@ -21,11 +23,15 @@ sPresetData& CPresetInfo::SetPresetData(std::unique_ptr<sPresetData> data) {
 
 void CPresetInfo::ClearPresetData() { m_data.clear(); }
 
+bool CPresetInfo::HasValues() const {
+    return std::ranges::any_of(m_data, [](const auto& data) { return !data->values.empty(); });
+}
+
 bool CPresetInfo::GetFlag(EPresetInfoFlags bit) const { return m_description.flags.test(bit); }
 void CPresetInfo::SetFlag(EPresetInfoFlags bit, bool on) { m_description.flags.set(bit, on); }
 
 void CPresetInfo::SetAllLoadFlags(bool on) {
-    for (const auto bit : {kPresetLoadParameters, kPresetLoadPluginSpecific, kPresetLoadName}) SetFlag(bit, on);
+    for (const auto bit : kPresetLoadFlags) SetFlag(bit, on);
 }
 
 const std::string& CPresetInfo::GetPresetName() const { return m_description.name; }

@@ -15,6 +15,8 @@ enum EPresetInfoFlags : uint32_t {
     kPresetReadOnly = 3,
 };
 
+constexpr EPresetInfoFlags kPresetLoadFlags[] = {kPresetLoadParameters, kPresetLoadPluginSpecific, kPresetLoadName};
+
 // What choosing an item of a preset menu does.
 enum EMenuItemType : int32_t {
     kMenuItemNone = 0,
@@ -44,6 +46,8 @@ public:
     // Appends the data and becomes its owner.
     sPresetData& SetPresetData(std::unique_ptr<sPresetData> data);
     void ClearPresetData();
+    // False for a preset that has only plug-in-specific data.
+    bool HasValues() const;
 
     bool GetFlag(EPresetInfoFlags bit) const;
     void SetFlag(EPresetInfoFlags bit, bool on);

@@ -7,6 +7,7 @@
 #include "framework/core/Geometry.h"
 #include "framework/core/PresetAPI.h"
 #include "framework/core/PresetMenu.h"
+#include "framework/core/PublicAlg.h"
 
 // Offers factory presets, one open file of user presets and a default preset through two menus. Runs on the GUI
 // thread. A menu or dialog that the user leaves answers kErrCancelled. Every change to a file starts from what the
@@ -47,14 +48,15 @@ public:
     virtual long SaveMenu_SaveActiveSetup(const CPublicAlg& alg);
     // Adds a preset to the open file; without one, as SaveMenu_SaveToNewFile.
     virtual long SaveMenu_SaveToFileAs(const CPublicAlg& alg);
+    // The default preset heads the load menu.
     virtual long SaveMenu_SaveAsDefaultPreset(const CPublicAlg& alg);
     virtual long SaveMenu_PrepareMenu(CMenuDescription& menu);
 
     virtual long LoadMenu_PrepareMenu(const CPublicAlg& alg, CMenuDescription& menu, SubMenus& subMenus);
     virtual void LoadMenu_IterateDynamicFactoryPresetsFiles(const CPublicAlg& alg, CMenuDescription& menu,
                                                             SubMenus& subMenus);
-    virtual void LoadMenu_IterateOneDynamicFactoryPresetsFile(const SPresetGroupDesc& group, CMenuDescription& menu,
-                                                              SubMenus& subMenus);
+    virtual void LoadMenu_IterateOneDynamicFactoryPresetsFile(const CPublicAlg& alg, const SPresetGroupDesc& group,
+                                                              CMenuDescription& menu, SubMenus& subMenus);
     virtual long LoadMenu_LoadPreset(const CPublicAlg& alg, const CPresetInfo* preset);
     // From the open file.
     virtual long LoadMenu_DeletePreset(const CPublicAlg& alg, const CPresetInfo* preset);
@@ -92,16 +94,19 @@ private:
     HWND OwnerWindow() const;
     void FollowActiveSetup(const CPublicAlg& alg);
     void MakeCurrent(const CPublicAlg& alg, const CPresetInfo& preset);
+    bool IsCurrent(const CPresetInfo& preset) const;
     const std::vector<SPresetGroupDesc>& DynamicGroups(const CPublicAlg& alg);
     const std::vector<CPresetInfo>& CurrentSection(const CPublicAlg& alg);
 
     void AddItem(CMenuDescription& menu, CMenuItem item, UINT state = 0);
-    void AddPresets(CMenuDescription& menu, const std::vector<CPresetInfo>& presets);
+    void AddPresets(const CPublicAlg& alg, CMenuDescription& menu, const std::vector<CPresetInfo>& presets);
     std::optional<CMenuItem> Choose(const CMenuDescription& menu, const SubMenus& subMenus, TCPoint<short> where);
 
     tqFM::TCStPath SaveDirectory(const CPublicAlg& alg);
+    tqFM::TCStPath DefaultPresetPath(const CPublicAlg& alg);
     tqFM::TCDialogReply AskForPresetFile(const CPublicAlg& alg, tqFM::EDialogKind kind);
-    long SaveAlone(const CPublicAlg& alg, const tqFM::TCStPath& path, CPresetsFileInfo& file);
+    long SaveAlone(const CPublicAlg& alg, const tqFM::TCStPath& path);
+    long WriteUserFile(const CPublicAlg& alg, const std::vector<CPresetInfo>& presets);
     long SaveIntoUserFile(const CPublicAlg& alg, bool overwrite);
 
     long m_currentSetup = 0;

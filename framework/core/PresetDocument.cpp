@@ -1,0 +1,170 @@
+#include "framework/core/PresetDocument.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "framework/core/Algorithm.h"
+#include "framework/core/Numbers.h"
+#include "support/Files.h"
+
+using tqXML::CXMLElement;
+
+namespace {
+
+constexpr std::string_view kRootName = "PresetXMLTree";
+constexpr std::string_view kRealWorld = "RealWorld";
+constexpr std::string_view kKeepMark = "*";
+// For the setups -1, 0 and 1.
+constexpr std::string_view kSetupNames[] = {"CURRENT", "SETUP_A", "SETUP_B"};
+
+struct HeaderText {
+    std::string_view element;
+    const std::string& (CPresetInfo::*get)() const;
+    void (CPresetInfo::*set)(const std::string&);
+};
+
+constexpr HeaderText kHeaderTexts[] = {
+    {"PluginName", &CPresetInfo::GetPluginName, &CPresetInfo::SetPluginName},
+    {"PluginVersion", &CPresetInfo::GetPluginVersion, &CPresetInfo::SetPluginVersion},
+    {"PresetVersion", &CPresetInfo::GetPresetVersion, &CPresetInfo::SetPresetVersion},
+    {"Group", &CPresetInfo::GetGroupType, &CPresetInfo::SetGroupType},
+    {"Info", &CPresetInfo::GetInfoString, &CPresetInfo::SetInfoString},
+    {"ActiveSetup", &CPresetInfo::GetActiveSetup, &CPresetInfo::SetActiveSetup},
+};
+
+bool ReadValues(const CXMLElement& parameters, sPresetData& data) {
+    if (parameters.AttribText("Type") != kRealWorld) return false;
+    std::istringstream words(parameters.GetText());
+    for (std::string word; words >> word;) {
+        const std::optional<double> value = ParseDouble(word);
+        if (!value && word != kKeepMark) return false;
+        data.values.push_back(value.value_or(0));
+        data.keepMarks.push_back(!value);
+    }
+    return true;
+}
+
+std::unique_ptr<sPluginSpecific> ReadPluginSpecific(const CXMLElement& element) {
+    auto record = std::make_unique<sPluginSpecific>();
+    record->dataType = element.AttribText("DataType");
+    record->tagId = element.AttribLong("TagID");
+    record->tagName = element.AttribText("TagName");
+    record->content = element.GetTrimmedText();
+    for (const auto& attribute : element.GetAttribVec()) {
+        if (attribute.name != "DataType" && attribute.name != "TagID" && attribute.name != "TagName") {
+            record->descriptors.push_back(attribute);
+        }
+    }
+    return record;
+}
+
+bool ReadData(const CXMLElement& element, sPresetData& data) {
+    const auto setup = std::ranges::find(kSetupNames, element.FindAttrib("Setup").value_or(kSetupNames[0]));
+    if (setup == std::end(kSetupNames)) return false;
+    data.setup = setup - kSetupNames - 1;
+    for (const CXMLElement* child : element.Children("PluginSpecific")) {
+        data.pluginSpecific.push_back(ReadPluginSpecific(*child));
+    }
+    if (const CXMLElement* own = element.FindChild(sPresetData::kElementName)) data.pluginSpecificElement = *own;
+    const CXMLElement* parameters = element.FindChild("Parameters");
+    return !parameters || ReadValues(*parameters, data);
+}
+
+void WriteData(const sPresetData& data, CXMLElement& element) {
+    element.SetAttrib("Setup", kSetupNames[std::clamp(data.setup, -1, 1) + 1]);
+    if (!data.values.empty()) {
+        std::string words;
+        for (size_t param = 0; param < data.values.size(); ++param) {
+            if (param > 0) words += ' ';
+            const bool usable = data.HasValue(param) && std::isfinite(data.values[param]);
+            words += usable ? NumberToText(data.values[param]) : std::string(kKeepMark);
+        }
+        element.AddChild("Parameters", words).SetAttrib("Type", kRealWorld);
+    }
+    for (const auto& record : data.pluginSpecific) {
+        CXMLElement& child = element.AddChild("PluginSpecific", record->content);
+        child.SetAttrib("DataType", record->dataType);
+        child.SetAttrib("TagID", std::to_string(record->tagId));
+        child.SetAttrib("TagName", record->tagName);
+        for (const auto& descriptor : record->descriptors) child.SetAttrib(descriptor.name, descriptor.value);
+    }
+    if (data.pluginSpecificElement != CXMLElement(sPresetData::kElementName)) {
+        element.AddChild(data.pluginSpecificElement);
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<CPresetInfo>> ReadPresetTree(const CXMLElement& root, EMenuItemType section) {
+    if (root.GetName() != kRootName) return std::nullopt;
+    const auto elements = root.Children("Preset");
+    std::vector<CPresetInfo> presets(elements.size());
+    for (size_t index = 0; index < elements.size(); ++index) {
+        const CXMLElement& element = *elements[index];
+        CPresetInfo& preset = presets[index];
+        preset.SetPresetIndex(index);
+        preset.SetChosenMenuItemType(section);
+        preset.SetPresetName(std::string(element.FindAttrib("Name").value_or("")));
+        preset.SetGenericType(TCFourCC::Parse(element.AttribText("GenericType")).value_or(TCFourCC()));
+
+        const CXMLElement& header = element.Child("PresetHeader");
+        for (const HeaderText& text : kHeaderTexts) (preset.*text.set)(std::string(header.ChildText(text.element)));
+        preset.SetFlag(kPresetReadOnly, header.ChildBool("ReadOnly"));
+
+        for (const CXMLElement* child : element.Children("PresetData")) {
+            sPresetData& data = preset.SetPresetData(std::make_unique<sPresetData>(&preset));
+            data.formatVersion = root.AttribLong("version", -1);
+            if (!ReadData(*child, data)) return std::nullopt;
+        }
+    }
+    return presets;
+}
+
+CXMLElement WritePresetTree(std::span<const CPresetInfo> presets) {
+    CXMLElement root(kRootName);
+    root.SetAttrib("version", "1");
+    for (const CPresetInfo& preset : presets) {
+        CXMLElement& element = root.AddChild("Preset");
+        element.SetAttrib("Name", preset.GetPresetName());
+        element.SetAttrib("GenericType", preset.GetGenericType().ToString());
+
+        CXMLElement& header = element.AddChild("PresetHeader");
+        for (const HeaderText& text : kHeaderTexts) {
+            if (const std::string& value = (preset.*text.get)(); !value.empty()) header.AddChild(text.element, value);
+        }
+        header.AddChild("ReadOnly", preset.GetFlag(kPresetReadOnly) ? "true" : "false");
+        for (const auto& data : preset.GetPresetDataVec()) WriteData(*data, element.AddChild("PresetData"));
+    }
+    return root;
+}
+
+std::optional<std::vector<CPresetInfo>> ReadPresetResource(const cALGORITHM& algorithm, TCFourCC type, short id) {
+    const TTResContainerType* resources = algorithm.GetPluginResContainerRef();
+    const auto root = resources ? resources->ReadXML(type.ToString(), id) : std::nullopt;
+    auto presets = root ? ReadPresetTree(*root, kMenuItemFactoryPreset) : std::nullopt;
+    if (!presets) return std::nullopt;
+    for (CPresetInfo& preset : *presets) {
+        preset.SetResourceType(type);
+        preset.SetResID(id);
+    }
+    return presets;
+}
+
+long ReadPresetsFile(const tqFM::TCStPath& path, EMenuItemType section, CPresetsFileInfo& file) {
+    const auto bytes = ReadWholeFile(path.Text());
+    if (!bytes) return kErrFileRead;
+    const auto root = tqXML::ParseXML({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    if (!root) return kErrBadXML;
+    auto presets = ReadPresetTree(*root, section);
+    if (!presets) return kErrBadData;
+    file.presets = std::move(*presets);
+    file.title = path.Stem();
+    file.path = path;
+    return kNoError;
+}
+
+long WritePresetsFile(const tqFM::TCStPath& path, std::span<const CPresetInfo> presets) {
+    const std::string document = tqXML::WriteXML(WritePresetTree(presets));
+    const std::span bytes(reinterpret_cast<const uint8_t*>(document.data()), document.size());
+    return WriteWholeFile(path.Text(), bytes) ? kNoError : kErrFileWrite;
+}
