@@ -16,6 +16,7 @@ block()
 endblock()
 # Debian's patched source does not compile with EXPAT_DTD, but its guard against entity expansion needs XML_DTD.
 target_compile_definitions(expat PRIVATE XML_DTD=1)
+install(FILES "${VELTO_EXPAT_SOURCE}/COPYING" DESTINATION licences RENAME expat.txt)
 
 if(VELTO_TESTS)
     require_source(VELTO_GTEST_SOURCE GoogleTest)
