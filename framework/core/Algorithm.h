@@ -324,13 +324,13 @@ private:
     };
 
     long ReadParameters();
-    void ReadProcessCode();
+    void SelectProcessCode();
     BUFFER_HEADER* ParamStored(uint32_t param);
     void ReportToHost(EExecOpcode opcode, uint32_t param);
     EPluginSetup Resolve(EPluginSetup setup) const;
     void Activate(EPluginSetup setup, std::span<const SParamValue> values);
-    std::string SetupToBlock(EPluginSetup setup) const;
     std::span<const uint8_t> FindShellCode(ProcessorType processor, EOSType os);
+    bool HasPort(long direction, unsigned long port) const;
 
     TCFourCC m_subType;
     TTResContainerType* m_resources;

@@ -48,6 +48,7 @@ public:
     long ResetClip(uint32_t index);
     // Has the listener read all meters and then show those that changed.
     long ReadFromDSP();
+    void ShowChanges();
     void ResetAllPeak();
     void ResetAllClip();
 

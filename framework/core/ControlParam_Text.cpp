@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <cmath>
+
+#include "framework/core/ControlParam.h"
+#include "framework/core/Numbers.h"
+#include "support/Text.h"
+
+namespace {
+
+// Finer scales show plain numbers, so there is no point in searching their states for a text.
+constexpr long kMaxNamedStates = 256;
+
+// Without blanks around it, in lower case, and with a decimal point for a comma.
+std::string Normalise(std::string_view text) {
+    std::string normal(Trim(text));
+    for (char& character : normal) {
+        if (character >= 'A' && character <= 'Z') character += 'a' - 'A';
+        if (character == ',') character = '.';
+    }
+    return normal;
+}
+
+std::optional<double> ParseWithThousands(std::string_view text) {
+    if (!text.ends_with('k')) return ParseDouble(text);
+    // Through the exponent, so that "1.1k" is exactly 1100.
+    return ParseDouble(std::string(Trim(text.substr(0, text.size() - 1))) + "e3");
+}
+
+}  // namespace
+
+void sCONTROL_PARAM::SetDisplayFunc(TTDisplayFunc display) { m_display = display; }
+void sCONTROL_PARAM::GetValueString(std::string& text) const { text = m_valueText; }
+
+void sCONTROL_PARAM::UpdateValueString(EPluginSetup setup) {
+    if (m_display) m_display(GetState(setup), GetRealWorld(setup), m_valueText);
+}
+
+void sCONTROL_PARAM::TranslateValueString(double state, std::string& text) const {
+    if (m_display) m_display(state, StateToRealWorld(state), text);
+}
+
+std::optional<double> sCONTROL_PARAM::TextToRealWorld(std::string_view text) const {
+    const std::string typed = Normalise(text);
+    const std::string units = Normalise(m_units);
+    text = typed;
+    if (text.ends_with(units)) text = Trim(text.substr(0, text.size() - units.size()));
+    if (!HasScale() || text.empty()) return std::nullopt;
+
+    const std::optional<double> number = ParseWithThousands(text);
+    if (!number || !ValidateRealWorld(*number)) {
+        // A display function may show names, or numbers other than the values, such as their negatives.
+        if (const std::optional<double> shown = FindValueShownAs(text)) return shown;
+    }
+    if (!number) return std::nullopt;
+    return LimitRealWorld(*number);
+}
+
+std::optional<double> sCONTROL_PARAM::FindValueShownAs(std::string_view text) const {
+    if (GetNumStates() > kMaxNamedStates) return std::nullopt;
+    for (long state = 0; state < GetNumStates(); ++state) {
+        std::string shown;
+        TranslateValueString(state, shown);
+        if (Normalise(shown) == text) return StateToRealWorld(state);
+    }
+    return std::nullopt;
+}
