@@ -39,16 +39,18 @@ std::optional<int32_t> TakeToken(std::string_view& text) {
 
 // Adds the items of one field. False when the text ends in it or is malformed.
 bool TakeField(std::string_view& text, IntegerSet& values, bool& any) {
-    std::optional<int32_t> rangeStart;
+    int32_t first = 0;
+    bool inRange = false;
     while (const std::optional<int32_t> value = TakeToken(text)) {
         if (*value == kAny) any = true;
         const char delimiter = text.empty() ? '|' : text.front();
         Skip(text, delimiter);
 
-        if (delimiter == '-' && !rangeStart) rangeStart = value;
+        if (!inRange) first = *value;
+        if (delimiter == '-') inRange = true;
         if (delimiter == ',' || delimiter == '|') {
-            values.Insert(rangeStart.value_or(*value), *value);
-            rangeStart.reset();
+            values.Insert(first, *value);
+            inRange = false;
         }
         if (delimiter == '|') return !text.empty();
     }
