@@ -5,7 +5,6 @@
 
 #include "support/Encoding.h"
 #include "support/Text.h"
-#include "support/Trace.h"
 
 namespace {
 
@@ -42,24 +41,10 @@ double Indent(ETextJustification justification, double spareWidth) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(HMODULE module) : m_dc(CreateCompatibleDC(nullptr)) {
+TextRenderer::TextRenderer(HMODULE module) : m_privateFonts(module), m_dc(CreateCompatibleDC(nullptr)) {
     SetTextColor(m_dc.get(), RGB(255, 255, 255));
     SetBkMode(m_dc.get(), TRANSPARENT);
     SetTextAlign(m_dc.get(), TA_LEFT | TA_BASELINE);
-    if (!module) return;
-
-    const ENUMRESNAMEPROCW addFont = [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR self) CALLBACK -> BOOL {
-        const HRSRC resource = FindResourceW(module, name, type);
-        void* bytes = LockResource(LoadResource(module, resource));
-        DWORD count = 0;
-        if (HANDLE font = AddFontMemResourceEx(bytes, SizeofResource(module, resource), nullptr, &count)) {
-            reinterpret_cast<TextRenderer*>(self)->m_privateFonts.emplace_back(font);
-        } else {
-            TRACE(1, "An embedded font was refused");
-        }
-        return TRUE;
-    };
-    EnumResourceNamesW(module, L"TTF", addFont, reinterpret_cast<LONG_PTR>(this));
 }
 
 int TextRenderer::LineHeight(const TCFontInfo& font) { return Round(font.GetSize() * kLineSpacing); }

@@ -2,11 +2,11 @@
 
 #include <list>
 #include <string_view>
-#include <vector>
 
 #include "framework/gui/FontInfo.h"
 #include "framework/gui/PixelSurface.h"
 #include "framework/gui/Pixels.h"
+#include "framework/gui/PrivateFonts.h"
 #include "framework/gui/TextLayout.h"
 
 // Measures text and turns it into coverage masks.
@@ -16,7 +16,7 @@
 // system; the reduction keeps the baseline and the tops of small and capital letters on pixel edges, so it stays crisp.
 class TextRenderer {
 public:
-    // Registers the module's "TTF" resources as private fonts for its own lifetime. The module may be null.
+    // Can use the fonts that the module embeds. The module may be null.
     explicit TextRenderer(HMODULE module);
 
     // The distance between baselines, and the height of box that one line needs.
@@ -42,7 +42,7 @@ private:
     const Face& GetFace(const TCFontInfo& font);
     void RenderLine(const Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask);
 
-    std::vector<Unique<HANDLE, RemoveFontMemResourceEx>> m_privateFonts;
+    PrivateFonts m_privateFonts;
     std::list<Face> m_faces;
     PixelSurface m_scratch;
     UniqueMemoryDC m_dc;
