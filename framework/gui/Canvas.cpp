@@ -1,5 +1,7 @@
 #include "framework/gui/Canvas.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr uint32_t kFull = 255;
@@ -27,6 +29,15 @@ void Blend(uint32_t& target, uint32_t source) {
 uint32_t Premultiply(TCRGBAColor color, double opacity) {
     const uint32_t solid = kFull << 24 | color.red << 16 | color.green << 8 | color.blue;
     return Scale(solid, ToAlpha(opacity * color.alpha / kFull));
+}
+
+// The mask of a curve is nearly all zeros, so they are passed over a word at a time.
+int SkipZeros(const uint8_t* bytes, int index, int count) {
+    constexpr uint8_t kZeros[8] = {};
+    constexpr int kStride = sizeof kZeros;
+    while (index + kStride <= count && std::memcmp(bytes + index, kZeros, kStride) == 0) index += kStride;
+    while (index < count && bytes[index] == 0) ++index;
+    return index;
 }
 
 }  // namespace
@@ -81,8 +92,8 @@ void Canvas::Draw(const CoverageMask& mask, int x, int y, TCRGBAColor color, dou
     for (int line = area.top; line < area.bottom; ++line) {
         const uint8_t* coverage = &mask.Row(line - y)[area.left - placed.left];
         uint32_t* to = At(area.left, line);
-        for (int i = 0; i < count; ++i) {
-            if (coverage[i] != 0) Blend(to[i], Scale(source, coverage[i]));
+        for (int i = SkipZeros(coverage, 0, count); i < count; i = SkipZeros(coverage, i + 1, count)) {
+            Blend(to[i], Scale(source, coverage[i]));
         }
     }
 }
