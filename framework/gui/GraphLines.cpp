@@ -7,9 +7,35 @@
 
 using tqXML::CXMLElement;
 
+namespace {
+
+// The points of a curve were rounded to whole numbers, which shows as stairs on a gentle slope. This moves each towards
+// the line through its neighbours, but no further than the tolerance.
+void EvenOut(std::vector<TCPoint<double>>& points, double tolerance) {
+    constexpr int kPasses = 4;
+    const std::vector<TCPoint<double>> given = points;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const std::vector<TCPoint<double>> last = points;
+        for (size_t i = 1; i + 1 < points.size(); ++i) {
+            const TCPoint<double> before = last[i - 1], point = last[i], after = last[i + 1];
+            if (!(before.h < point.h && point.h < after.h)) continue;
+            const double onLine = std::lerp(before.v, after.v, (point.h - before.h) / (after.h - before.h));
+            points[i].v = std::clamp((point.v + onLine) / 2, given[i].v - tolerance, given[i].v + tolerance);
+        }
+    }
+}
+
+}  // namespace
+
 TCDrawGraph_LineStrip::TCDrawGraph_LineStrip() = default;
 TCGraphData* TCDrawGraph_LineStrip::Clone() const { return CloneOf(*this); }
-void TCDrawGraph_LineStrip::DrawSelf() { DrawStrip(ToPixels(GetPoints())); }
+
+void TCDrawGraph_LineStrip::DrawSelf() {
+    std::vector<TCPoint<double>> pixels = ToPixels(GetPoints());
+    const double pixelsPerUnit = std::abs(ToPixel({0, 1}).v - ToPixel({0, 0}).v);
+    EvenOut(pixels, std::min(1.0, pixelsPerUnit) / 2);
+    DrawStrip(pixels);
+}
 
 void TCDrawGraph_LineStrip::ReadFromXML(const CXMLElement* element) {
     TCGraphData::ReadFromXML(element);
