@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kGapAfterIcon = 4;
+
 template <typename Kind>
 bool IsKind(const TCMenuItemData& item) {
     return dynamic_cast<const Kind*>(&item) != nullptr;
@@ -24,7 +26,7 @@ std::wstring MenuText(const std::string& text) {
 
 // Laid over the menu's colour, because unthemed menus take no notice of alpha.
 UniqueBitmap MakeIcon(const Texture& texture) {
-    PixelSurface surface = PixelSurface::Create(texture.Width(), texture.Height());
+    PixelSurface surface = PixelSurface::Create(texture.Width() + kGapAfterIcon, texture.Height());
     Canvas canvas(surface.pixels, surface.width, surface.height);
     const COLORREF ground = GetSysColor(COLOR_MENU);
     canvas.Fill(canvas.Bounds(), {GetRValue(ground), GetGValue(ground), GetBValue(ground)});
