@@ -1,0 +1,191 @@
+#include <set>
+
+#include "framework/gui/StaticText.h"
+#include "framework/gui/TextLayout.h"
+#include "tests/framework/gui/Drawing.h"
+
+namespace {
+
+TEST(TextLayout, WrapsWhereThereIsRoomAndCutsWhereThereIsNone) {
+    using enum ETruncationTextMode;
+    const struct {
+        std::wstring text;
+        int width, lineCount;
+        ETruncationTextMode mode;
+        std::wstring cut;
+        std::vector<std::wstring_view> lines;
+    } cases[] = {
+        {L"headphones ", 10, 1, End, L"headphones ", {L"headphones"}},
+        {L"headphones", 9, 1, End, L"headph...", {L"headph..."}},
+        {L"headphones", 8, 1, Middle, L"hea...es", {L"hea...es"}},
+        {L"headphones", 4, 1, None, L"headphones", {L"headphones"}},
+        {L"headphones", 2, 1, End, L"", {}},
+        {L"low lev gain", 7, 2, End, L"low lev gain", {L"low lev", L"gain"}},
+        {L"low lev gain", 7, 0, End, L"low...", {L"low..."}},
+        {L"one two three four", 8, 2, End, L"one two\nthree...", {L"one two", L"three..."}},
+        {L"loudspeakers on", 8, 2, End, L"louds...\non", {L"louds...", L"on"}},
+        {L"Recording\r\nMode", 7, 0, End, L"Reco...\nMode", {L"Reco...", L"Mode"}},
+        {L"a\n\nb\nc", 7, 3, End, L"a\n\nb...", {L"a", L"", L"b..."}},
+        {L"\u97F3\u697D\u6620\u753B", 3, 2, End, L"\u97F3\u697D\u6620\u753B", {L"\u97F3\u697D\u6620", L"\u753B"}},
+        {L"a\U0001F3B5bcde", 5, 1, End, L"a...", {L"a..."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const TextLayout layout([](std::wstring_view line) { return line.size(); }, c.width, c.lineCount);
+        std::wstring text = c.text;
+        EXPECT_EQ(layout.Truncate(text, c.mode, L"..."), c.cut != c.text);
+        EXPECT_EQ(text, c.cut);
+        EXPECT_EQ(layout.BreakLines(text), c.lines);
+        EXPECT_FALSE(layout.Truncate(text, c.mode, L"..."));
+    }
+}
+
+class Text : public Drawing {
+protected:
+    Text() {
+        m_text.SetFontInfo(TCFontInfo("Test Sans", 14));
+        m_text.SetTextColor(kWhite);
+        m_text.SetDrawableRect(Box(10, 10, 100, 40));
+    }
+
+    void Redraw(TCStaticText& text) {
+        Clear();
+        text.DrawText(*m_manager);
+    }
+
+    TCSelectionTextWin m_text{*m_manager};
+};
+
+// As the panel's wide labels are made.
+struct WideText : TCStaticText {
+    using TCStaticText::TCStaticText;
+    ~WideText() override { ReleaseRenderedText(); }
+    void DrawText(CGraphicManagerAbs& manager) override { DrawWideText(manager, text); }
+    std::wstring text;
+};
+
+TEST_F(Text, AnEmbeddedFontIsUsedAtItsEmHeightAlsoAfterAnotherManagerWent) {
+    CreateGraphicManager(&m_resources).reset();
+    // By the font's own tables, a W advances by 1896 and an i by 518 of the em's 2048 units.
+    const TCFontInfo font("Test Sans", 128);
+    EXPECT_NEAR(m_manager->MeasureText(font, L"WWWWWWWW").h, 948, 2);
+    EXPECT_NEAR(m_manager->MeasureText(font, L"iiiiiiii").h, 259, 2);
+    // In the heavier cut an i advances by 571.
+    EXPECT_NEAR(m_manager->MeasureText(TCFontInfo("Test Sans Semibold", 128), L"iiiiiiii").h, 286, 2);
+    // Whole-pixel advances would make this 96.
+    EXPECT_NEAR(m_manager->MeasureText(TCFontInfo("Test Sans", 11), std::wstring(32, L'i')).h, 89, 2);
+}
+
+TEST_F(Text, IsJustifiedAndCentredVertically) {
+    using enum ETextJustification;
+    for (const char* text : {"HH", "HH\r\nHH"}) {
+        m_text.SetText(text);
+        for (const auto& [justification, middle] : {std::pair{Left, 20}, {Center, 60}, {Right, 100}}) {
+            m_text.SetJustification(justification);
+            Redraw(m_text);
+            EXPECT_NEAR((Ink().left + Ink().right) / 2.0, middle, 1);
+            EXPECT_NEAR((Ink().top + Ink().bottom) / 2.0, 30, 0.5);
+            EXPECT_EQ(Ink().Height(), text[2] ? 28 : 10);
+        }
+    }
+}
+
+TEST_F(Text, IsGreyScaleUnlessTheFontSaysOtherwise) {
+    m_text.SetText("Gaming");
+    for (const bool smooth : {true, false}) {
+        m_text.SetFontInfo(TCFontInfo("Test Sans", 11, false, smooth));
+        Redraw(m_text);
+        std::set<int> shades;
+        for (const TCRGBAColor& pixel : Picture()) {
+            ASSERT_EQ(pixel.red, pixel.blue);
+            shades.insert(pixel.red);
+        }
+        EXPECT_TRUE(smooth ? shades.size() > 20 : shades.size() == 2) << shades.size();
+    }
+}
+
+TEST_F(Text, Utf8AndAnsiShowTheSame) {
+    m_text.SetText("Gr\xC3\xB6\xC3\x9F");
+    Redraw(m_text);
+    const auto fromUtf8 = Picture();
+    m_text.SetText("Gr\xF6\xDF");
+    Redraw(m_text);
+    EXPECT_TRUE(Picture() == fromUtf8);
+}
+
+TEST_F(Text, ACutIsReportedAndLastsOnlyForAWideText) {
+    WideText wide(*m_manager);
+    static_cast<TCStaticText&>(wide) = m_text;
+    wide.text = L"External speakers";
+    m_text.SetText("External speakers");
+    for (const auto& [height, cut] : {std::pair<short, bool>{40, false}, {20, true}}) {
+        for (TCStaticText* text : std::initializer_list<TCStaticText*>{&m_text, &wide}) {
+            text->SetDrawableRect(Box(0, 0, 70, height));
+            Redraw(*text);
+            EXPECT_EQ(text->IsTextCut(), cut);
+        }
+    }
+
+    m_text.SetDrawableRect(Box(0, 0, 120, 20));
+    Redraw(m_text);
+    EXPECT_GT(Ink().Width(), 110);
+    wide.SetDrawableRect(Box(0, 0, 120, 20));
+    Redraw(wide);
+    EXPECT_EQ(wide.text, L"External...");
+}
+
+TEST_F(Text, ACopyDoesNotShareThePicture) {
+    m_text.SetText("Music");
+    Redraw(m_text);
+    const auto original = Picture();
+    {
+        WideText wide(*m_manager);
+        static_cast<TCStaticText&>(wide) = m_text;
+        Redraw(wide);
+        EXPECT_TRUE(Ink().IsEmpty());
+        TCStaticText copy(m_text);
+        Redraw(copy);
+        EXPECT_TRUE(Picture() == original);
+        copy.SetText("Other");
+        Redraw(copy);
+    }
+    m_text.SetText("Music");
+    EXPECT_FALSE(m_text.NeedRefresh());
+    Redraw(m_text);
+    EXPECT_TRUE(Picture() == original);
+}
+
+TEST_F(Text, ReadsFieldsAsAttributesOrChildrenAndWritesThemBack) {
+    m_resources.Set("PNG", 9, MakePng(3, 2, kGreen));
+    const auto element = tqXML::ParseXML(R"(<TextWin>
+        <Font FontName="Test Sans" Style="Bold">
+            <Size> 13 </Size><Justification> Right </Justification><FontQuality>NonAntiAliased</FontQuality>
+            <ForeColor red="300" green="2"><blue>3</blue></ForeColor>
+        </Font>
+        <PositionRect left="5" top="6" width="70" height="20"/><ShowOnHover/><EraseBitmap ResID="9"/></TextWin>)");
+    m_text.ReadFromXML(&*element);
+    tqXML::CXMLElement written;
+    TCStaticText reread(*m_manager);
+    reread.ReadFromXML(m_text.WriteToXML(&written));
+
+    EXPECT_TRUE(reread.GetFontInfo() == TCFontInfo("Test Sans", 13, true, false));
+    EXPECT_EQ(reread.GetJustification(), ETextJustification::Right);
+    EXPECT_EQ(reread.GetTextColor(), (TCRGBAColor{255, 2, 3}));
+    EXPECT_EQ(reread.GetDrawableRect(), Box(5, 6, 70, 20));
+    EXPECT_TRUE(reread.IsShowOnHover());
+    Redraw(reread);
+    EXPECT_EQ(Ink(), Box(5, 6, 3, 2));
+}
+
+TEST_F(Text, ASelectionIsHighlightedUnlessAnEndIsZero) {
+    m_text.SetText("1234");  // each 8 pixels wide
+    m_text.SetSelectedText(0, 3);
+    Redraw(m_text);
+    EXPECT_LT(Ink().Height(), 40);
+
+    m_text.SetSelectedText(2, 3);
+    Redraw(m_text);
+    for (short x = 10; x < 60; ++x) EXPECT_EQ(At(x, 10) != kBlack, x >= 18 && x < 34) << x;
+}
+
+}  // namespace
