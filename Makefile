@@ -3,15 +3,18 @@
 DEPS ?= $(CURDIR)/.deps
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
+# The Wine prefix of `make run`. It holds the user's settings, so `make clean` leaves it.
+RUN_PREFIX ?= $(CURDIR)/.wine
 
 CONFIGURE = cmake -G Ninja --log-level=WARNING --toolchain cmake/mingw-i686.cmake -DVELTO_DEPS=$(DEPS)
 # Tests get a virtual display and a Wine prefix of their own, so they never see the user's desktop or settings.
 TEST_WINE = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-test scripts/with-wine $(DEPS)
 SOURCES = $(wildcard $(shell git ls-files -co --exclude-standard '*.h' '*.c' '*.cpp'))
 
-.PHONY: help setup dist test fuzzers fuzz fuzz-replay format check-format clean
+.PHONY: help setup dist run test fuzzers fuzz fuzz-replay format check-format clean
 
 help:
+	@echo "make run [LAYOUT=code] open the panel; ORRA is Advanced, ORRB Basic, ORRE compact"
 	@echo "make test [ONLY=name]  build and run all tests, or one test program"
 	@echo "make fuzz              fuzz the preset readers for FUZZ_SECONDS (fuzz-replay only replays the seeds)"
 	@echo "make dist              the optimised deliverables, in dist/"
@@ -33,6 +36,15 @@ build/fuzz/build.ninja: | setup
 dist: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	cmake --install build/release --strip --prefix dist
+
+ifeq ($(DISPLAY),)
+run:
+	@echo "There is no display to open the panel on (DISPLAY is not set). 'make screenshots' draws it without one." >&2
+	@exit 1
+else
+run: dist
+	@WINEPREFIX=$(RUN_PREFIX) scripts/with-wine $(DEPS) scripts/run-panel dist $(LAYOUT)
+endif
 
 test: build/checked/build.ninja $(if $(ONLY),,dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
