@@ -1,11 +1,11 @@
 #include "framework/core/PresetDocument.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "framework/core/Algorithm.h"
 #include "framework/core/Numbers.h"
 #include "support/Files.h"
+#include "support/Text.h"
 
 using tqXML::CXMLElement;
 
@@ -34,8 +34,9 @@ constexpr HeaderText kHeaderTexts[] = {
 
 bool ReadValues(const CXMLElement& parameters, sPresetData& data) {
     if (parameters.AttribText("Type") != kRealWorld) return false;
-    std::istringstream words(parameters.GetText());
-    for (std::string word; words >> word;) {
+    for (std::string_view rest = parameters.GetTrimmedText(); !rest.empty();) {
+        const std::string_view word = rest.substr(0, rest.find_first_of(" \t\r\n"));
+        rest = Trim(rest.substr(word.size()));
         const std::optional<double> value = ParseDouble(word);
         if (!value && word != kKeepMark) return false;
         data.values.push_back(value.value_or(0));
