@@ -34,7 +34,7 @@
 #define TP_SETUP_A TP_FOURCC('s', 'e', 't', 'A')
 #define TP_SETUP_B TP_FOURCC('s', 'e', 't', 'B')
 
-/* What the entry points return. Any other value is a failure too. */
+/* What the entry points return. Any other value is a failure too. No exception leaves them. */
 enum TPStatus {
     TP_OK = 0,
     TP_FAILED = -1,
@@ -241,7 +241,7 @@ enum TPInfo {
     X(GetProcessCode, (PluginInstance* instance))                                                                      \
     X(InitProcessing, (PluginInstance* instance))                                                                      \
     X(ProcessFunctionLock, (PluginInstance* instance, bool lock))                                                      \
-    X(LocateDSP, (PluginInstance* instance, long* baseAddress, long* statesAddress, long* coefsAddress))               \
+    X(LocateDSP, (PluginInstance* instance, const long* baseAddress, long* statesAddress, long* coefsAddress))         \
     X(SetProcessActive, (PluginInstance* instance, long active))                                                       \
     X(ChangeSampleRate, (PluginInstance* instance, long sampleRate))                                                   \
     X(SetBypass, (PluginInstance* instance, int16_t bypass))                                                           \

@@ -1,0 +1,19 @@
+#include "entry/Shield.h"
+
+#include <exception>
+#include <new>
+
+#include "support/Trace.h"
+
+long StatusOfCurrentException() noexcept {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return kErrOutOfMemory;
+    } catch (const std::exception& exception) {
+        TRACE(1, "A call of the host failed: %s", exception.what());
+    } catch (...) {
+        TRACE(1, "A call of the host failed with an unknown exception");
+    }
+    return kErrFailed;
+}

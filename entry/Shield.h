@@ -1,0 +1,24 @@
+#pragma once
+
+#include <type_traits>
+
+#include "framework/core/Errors.h"
+
+// Traces the exception that is being handled and gives the status that stands for it.
+long StatusOfCurrentException() noexcept;
+
+// Runs the work of an entry point, which succeeds unless it answers a status or throws. A host written in C, or built
+// with another compiler, cannot catch our exceptions: one that left the library would end its process.
+template <typename Work>
+long Shielded(const Work& work) noexcept {
+    try {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            return kNoError;
+        } else {
+            return work();
+        }
+    } catch (...) {
+        return StatusOfCurrentException();
+    }
+}
