@@ -10,10 +10,12 @@ constexpr DWORD kMutexRights = SYNCHRONIZE | MUTEX_MODIFY_STATE | READ_CONTROL;
 constexpr DWORD kMappingRights = FILE_MAP_READ | FILE_MAP_WRITE;
 
 // The last entry, for OWNER RIGHTS, keeps a user who created the object from changing its access list.
-template <DWORD Rights>
+template <DWORD Full, DWORD Rights>
 SECURITY_ATTRIBUTES* SecurityGranting() {
     static SecurityAttributes attributes(
-        Format("D:(A;;GA;;;SY)(A;;GA;;;BA)(A;;0x%lx;;;LS)(A;;0x%lx;;;IU)(A;;RC;;;S-1-3-4)", Rights, Rights).c_str());
+        Format("D:(A;;0x%lx;;;SY)(A;;0x%lx;;;BA)(A;;0x%lx;;;LS)(A;;0x%lx;;;IU)(A;;RC;;;S-1-3-4)", Full, Full, Rights,
+               Rights)
+            .c_str());
     return attributes.get();
 }
 
@@ -21,11 +23,11 @@ SECURITY_ATTRIBUTES* SecurityGranting() {
 
 UniqueHandle CreateSharedEvent(const char* name, bool signalled) {
     const DWORD flags = CREATE_EVENT_MANUAL_RESET | (signalled ? CREATE_EVENT_INITIAL_SET : 0);
-    return UniqueHandle(CreateEventExA(SecurityGranting<kEventRights>(), name, flags, kEventRights));
+    return UniqueHandle(CreateEventExA(SecurityGranting<EVENT_ALL_ACCESS, kEventRights>(), name, flags, kEventRights));
 }
 
 UniqueHandle CreateSharedMutex(const char* name) {
-    return UniqueHandle(CreateMutexExA(SecurityGranting<kMutexRights>(), name, 0, kMutexRights));
+    return UniqueHandle(CreateMutexExA(SecurityGranting<MUTEX_ALL_ACCESS, kMutexRights>(), name, 0, kMutexRights));
 }
 
 UniqueHandle CreateSharedMapping(const char* name, DWORD size, bool* existed) {
@@ -35,8 +37,8 @@ UniqueHandle CreateSharedMapping(const char* name, DWORD size, bool* existed) {
     bool created = false;
     UniqueHandle mapping = open();
     if (!mapping) {
-        mapping.reset(CreateFileMappingA(INVALID_HANDLE_VALUE, SecurityGranting<kMappingRights>(), PAGE_READWRITE, 0,
-                                         size, name));
+        mapping.reset(CreateFileMappingA(INVALID_HANDLE_VALUE, SecurityGranting<SECTION_ALL_ACCESS, kMappingRights>(),
+                                         PAGE_READWRITE, 0, size, name));
         created = mapping && GetLastError() != ERROR_ALREADY_EXISTS;
     }
     if (!mapping) mapping = open();
