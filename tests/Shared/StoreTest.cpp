@@ -1,0 +1,163 @@
+// Where each effect and endpoint keeps its settings, and how they are read back.
+
+#include "Shared/EndpointNumbering.h"
+#include "Shared/VeltoAudioRegistryPreset.h"
+#include "presets/VeltoAudioPresetSet.h"
+#include "tests/Shared/EffectFixture.h"
+#include "tests/support/ScriptedCoreAudio.h"
+
+namespace {
+
+using testing::ElementsAre;
+using SettingsStore = EffectTest;
+
+TEST(EffectKinds, HaveTheirOwnKeysChannelsAndEvents) {
+    struct Case {
+        const char *name, *channel;
+        int kind;
+        const char *settings, *presets;
+    };
+    constexpr Case kCases[] = {
+        {nullptr, "TRVAAPO", 0, "VeltoAudio\\General", "VeltoAudio\\Presets\\User"},
+        {"APORenderGFX;x", "TRVAAPO", 0, "VeltoAudio\\General", "VeltoAudio\\Presets\\User"},
+        {"APORenderGFX;3rd", "TRVAAPO;3", 0, "VeltoAudio\\Endpoint3", "VeltoAudio\\Endpoint3\\Presets"},
+        {"apocapturelfx;2", "TRVAAPOCAPTURE;2", 1, "VeltoAudio\\Capture", nullptr},
+        {"APOVSDRenderGFX;0", "TRVVSDAPO", 2, "VeltoVolumeSD\\General", "VeltoVolumeSD\\Presets\\User"},
+        {"APOVSDCaptureLFX", "TRVVSDAPOCAPTURE", 3, "VeltoVolumeSD\\Capture", nullptr},
+        {"APOVVCAPTURELFX", "TRVVAPOCAPTURE", 4, "VeltoVoice\\General", "VeltoVoice\\Presets\\User"},
+        {"APOVVCaptureLFX;12", "TRVVAPOCAPTURE;12", 4, "VeltoVoice\\Endpoint12", "VeltoVoice\\Endpoint12\\Presets"},
+        {"APOCustom", "Mine", 10, nullptr, nullptr},
+    };
+    const auto exists = [](const std::string& name) {
+        return UniqueHandle(OpenEventA(SYNCHRONIZE, FALSE, name.c_str()));
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.channel);
+        const PrivateRegistry registry;
+        const UniqueEffect fx = OpenEffect(c.name, 0, "Mine");
+        EXPECT_TRUE(exists(Format("Global\\%s_Discovery_Client", c.channel)));
+        EXPECT_TRUE(exists(Format("Global\\PresetChangeNotification%d", c.kind)));
+
+        EXPECT_EQ(TreskFX_SetProperty(fx.get(), 9, "\x12", 1), c.settings != nullptr);
+        EXPECT_EQ(TreskFX_Preset_SetActive(fx.get(), 1, 2), c.presets != nullptr);
+        EXPECT_TRUE(!c.settings || Stored(c.settings, "Property9") == "binary 12");
+        EXPECT_TRUE(!c.presets || StoreKey(Format("%s\\Mode 1,2,0", c.presets)));
+    }
+    for (const char* name : {"", "APORender", "APORenderGFX ", ";APORenderGFX"}) EXPECT_FALSE(OpenEffect(name)) << name;
+}
+
+TEST_F(SettingsStore, NumbersEndpointsAndReusesTheNumberOfOneThatVanished) {
+    ScriptedCoreAudio audio;
+    ScriptedEndpoint &first = audio.AddEndpoint(), &second = audio.AddEndpoint(), &third = audio.AddEndpoint();
+    const UniqueKey general = StoreKey(kGeneral, true);
+    const auto channelOf = [&](const std::string& id) { return RegisterEndpointId("C;" + id, general.get()); };
+
+    EXPECT_EQ(channelOf(first.Id()), "C");
+    EXPECT_EQ(channelOf(second.Id()), "C;1");
+    std::string shouted = second.Id();
+    EXPECT_EQ(channelOf(_strupr(shouted.data())), "C;1");
+    EXPECT_EQ(Stored(kGeneral, "EndpointID0"), "text " + first.Id());
+    EXPECT_EQ(Stored(kGeneral, "EndpointID1"), "text " + second.Id());
+
+    TreskFX_SetParameter(OpenEffect(("APORenderGFX;" + second.Id()).c_str()).get(), 4, 1);
+    EXPECT_EQ(StoredParameter("VeltoAudio\\Endpoint1", 4), 1);
+
+    // Without Core Audio nobody counts as vanished.
+    first.Remove();
+    audio.Fail("CreateInstance");
+    EXPECT_EQ(channelOf(third.Id()), "C;2");
+    audio.Heal();
+    EXPECT_EQ(channelOf(second.Id()), "C");
+    EXPECT_EQ(Stored(kGeneral, "EndpointID0"), "text " + second.Id());
+
+    EXPECT_EQ(RegisterEndpointId("C;" + third.Id(), nullptr), "C");
+}
+
+TEST_F(SettingsStore, TakesOnlyEightBytesForAParameter) {
+    const UniqueEffect fx = OpenEffect();
+    Store(kGeneral, "Param1", "1234567");
+    Store(kGeneral, "Param2", {"\0\0\0\0\0\0\x08\x40", 8});
+    Store(kGeneral, "Param3", "123456789");
+    Store(kGeneral, "Param4", "");
+
+    const unsigned ids[] = {1, 2, 3, 4, 5};
+    double values[] = {-1, -1, -1, -1, -1};
+    EXPECT_FALSE(TreskFX_GetParametersArray(fx.get(), ids, values, 5));
+    EXPECT_THAT(values, ElementsAre(-1, 3, -1, -1, -1));
+    EXPECT_TRUE(TreskFX_GetParametersArray(fx.get(), ids + 1, values, 1));
+    EXPECT_TRUE(TreskFX_GetParametersArray(fx.get(), nullptr, nullptr, 0));
+}
+
+TEST_F(SettingsStore, ReadsChunksAndPropertiesOnlyIntoBuffersThatHoldThem) {
+    const UniqueEffect fx = OpenEffect();
+    Store(kGeneral, "Chunk2", "abc");
+    Store(kGeneral, "Property2", "def");
+    Store(kGeneral, "Property3", "");
+
+    char buffer[] = "....";
+    unsigned size = 2;
+    EXPECT_FALSE(TreskFX_GetChunk(fx.get(), 2, buffer, &size));
+    EXPECT_FALSE(TreskFX_GetProperty(fx.get(), 2, buffer, 2, &size));
+    EXPECT_FALSE(TreskFX_GetProperty(fx.get(), 3, buffer, 4, &size));
+    EXPECT_FALSE(TreskFX_GetChunk(fx.get(), 2, nullptr, &size));
+    EXPECT_STREQ(buffer, "....");
+    EXPECT_EQ(size, 2u);
+
+    EXPECT_TRUE(TreskFX_GetProperty(fx.get(), 2, nullptr, 0, &size));
+    EXPECT_EQ(size, 3u);
+    EXPECT_TRUE(TreskFX_GetChunk(fx.get(), 2, buffer, &size));
+    EXPECT_STREQ(buffer, "abc.");
+    EXPECT_TRUE(TreskFX_GetProperty(fx.get(), 2, buffer, 4, nullptr));
+    EXPECT_STREQ(buffer, "def.");
+}
+
+TEST_F(SettingsStore, AKeyFallsBackOnItsDefaultPreset) {
+    CVeltoAudioPreset defaults;
+    defaults.SetParameter(4, 40);
+    defaults.SetChunk(9, {'d', 'e'});
+    CVeltoAudioRegistryPreset key;
+    ASSERT_TRUE(key.Open("SOFTWARE\\Tresk Audio\\Key", true));
+    key.SetDefaultPreset(&defaults);
+
+    double value = 0;
+    EXPECT_TRUE(key.WriteParameter(4, 1) && key.ReadParameter(4, &value) && value == 1);
+    char name[16];
+    DWORD nameSize = sizeof name, dataSize = 0;
+    EXPECT_TRUE(key.EnumValueName(0, name, nameSize, dataSize));
+    EXPECT_EQ(Format("%s %lu", name, dataSize), "Param4 8");
+    EXPECT_TRUE(key.DeleteParameter(4) && key.ReadParameter(4, &value) && value == 40);
+
+    // The chunk is found by its position.
+    char chunk[3] = {};
+    unsigned size = 2;
+    EXPECT_TRUE(key.ReadChunk(0, chunk, &size));
+    EXPECT_STREQ(chunk, "de");
+    EXPECT_FALSE(key.ReadChunk(9, chunk, &size));
+    size = 1;
+    EXPECT_FALSE(key.ReadChunk(0, chunk, &size));
+}
+
+TEST_F(SettingsStore, APresetTravelsToTheEffectAndBack) {
+    CVeltoAudioPreset preset, readBack;
+    preset.SetChunk(0, {});
+    EXPECT_FALSE(preset.WriteToEffect(nullptr));
+    readBack.SetName("kept");
+    readBack.SetParameter(7, 7);
+    EXPECT_FALSE(readBack.ReadFromEffect(nullptr));
+    EXPECT_TRUE(readBack.IsEmpty());
+
+    for (const unsigned id : {1255, 1254, 1000, 999, 966, 965, 0}) preset.SetParameter(id, id + 0.5);
+    preset.SetChunk(0, {1, 2});
+    preset.SetChunk(1, {3});
+    EXPECT_TRUE(preset.WriteToEffect(nullptr));
+    EXPECT_EQ(Stored(kGeneral, "Chunk1"), "binary 03");
+
+    const UniqueEffect fx = OpenEffect();
+    EXPECT_TRUE(readBack.ReadFromEffect(fx.get()));
+    EXPECT_THAT(readBack.ParameterIds(), ElementsAre(0, 965, 1000, 1254));
+    EXPECT_THAT(readBack.ParameterValues(), ElementsAre(0.5, 965.5, 1000.5, 1254.5));
+    EXPECT_THAT(readBack.Chunks(), ElementsAre(PresetChunk{0, {1, 2}}));
+    EXPECT_EQ(readBack.GetName(), "kept");
+}
+
+}  // namespace
