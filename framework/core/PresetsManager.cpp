@@ -11,8 +11,11 @@ namespace {
 std::vector<SParamValue> ValuesOnScale(const cALGORITHM& algorithm, const sPresetData& data) {
     std::vector<SParamValue> values;
     for (uint32_t param = 0; param < algorithm.GetNumParams(); ++param) {
-        if (data.HasValue(param))
-            values.push_back({param, algorithm.GetParam(param).LimitRealWorld(data.values[param])});
+        if (!data.HasValue(param)) continue;
+        const sCONTROL_PARAM& record = algorithm.GetParam(param);
+        const double value = data.values[param];
+        // A reset value is the plug-in's own choice, and some lie outside their scale.
+        values.push_back({param, value == record.GetResetRealWorld() ? value : record.LimitRealWorld(value)});
     }
     return values;
 }
