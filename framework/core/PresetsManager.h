@@ -85,11 +85,6 @@ public:
     // The window that owns the menus and dialogs. Without one it is the thread's active window.
     void SetOwnerWindow(HWND window);
 
-protected:
-    // The two places where the user is asked. TrackMenu answers the chosen item's command, or 0.
-    virtual uint32_t TrackMenu(HMENU menu, TCPoint<short> where);
-    virtual tqFM::TCDialogReply AskForFile(tqFM::EDialogKind kind, const tqFM::TCDialogCreationOptions& options);
-
 private:
     HWND OwnerWindow() const;
     void FollowActiveSetup(const CPublicAlg& alg);

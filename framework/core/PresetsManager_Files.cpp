@@ -169,7 +169,7 @@ tqFM::TCDialogReply CPresetsManager::AskForPresetFile(const CPublicAlg& alg, tqF
     options.initialFolder = SaveDirectory(alg);
     options.owner = OwnerWindow();
     if (kind == tqFM::kSaveDialog) CreateFolder(options.initialFolder);
-    return AskForFile(kind, options);
+    return tqFM::RunFileDialog(kind, options);
 }
 
 const std::vector<SPresetGroupDesc>& CPresetsManager::DynamicGroups(const CPublicAlg& alg) {

@@ -122,18 +122,11 @@ std::optional<CMenuItem> CPresetsManager::Choose(const CMenuDescription& menu, c
     for (const CMenuDescription& subMenu : subMenus) {
         std::ranges::copy(subMenu.GetMenuItems(), std::back_inserter(items));
     }
-    const uint32_t command = TrackMenu(menu.GetMenuHandle(), where);
+    const uint32_t command =
+        TrackPopupMenuEx(menu.GetMenuHandle(), TPM_RETURNCMD | TPM_NONOTIFY, where.h, where.v, OwnerWindow(), nullptr);
     const auto chosen = std::ranges::find(items, command, &CMenuItem::command);
     return command != 0 && chosen != items.end() ? std::optional(*chosen) : std::nullopt;
 }
 
 void CPresetsManager::SetOwnerWindow(HWND window) { m_ownerWindow = window; }
 HWND CPresetsManager::OwnerWindow() const { return IsWindow(m_ownerWindow) ? m_ownerWindow : GetActiveWindow(); }
-
-uint32_t CPresetsManager::TrackMenu(HMENU menu, TCPoint<short> where) {
-    return TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY, where.h, where.v, OwnerWindow(), nullptr);
-}
-
-tqFM::TCDialogReply CPresetsManager::AskForFile(tqFM::EDialogKind kind, const tqFM::TCDialogCreationOptions& options) {
-    return tqFM::RunFileDialog(kind, options);
-}
