@@ -1,9 +1,9 @@
 #include "Shared/EffectKind.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "presets/ProductKind.h"
+#include "support/Encoding.h"
 #include "support/Text.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::optional<EffectKind> FindEffectKind(const char* effectName) {
     if (!effectName) return kEffectAudioRender;
     const std::string instanceName = SplitAtEndpoint(effectName).name;
     for (const EffectInfo& effect : kEffects) {
-        if (_stricmp(instanceName.c_str(), effect.instanceName) == 0) return effect.kind;
+        if (EqualsIgnoringCase(instanceName, effect.instanceName)) return effect.kind;
     }
     return std::nullopt;
 }

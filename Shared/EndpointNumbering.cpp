@@ -1,7 +1,5 @@
 #include "Shared/EndpointNumbering.h"
 
-#include <mbstring.h>
-
 #include <cstdlib>
 
 #include "Shared/EffectKind.h"
@@ -18,11 +16,6 @@ bool HasVanished(IMMDeviceEnumerator* enumerator, const std::string& id) {
     return enumerator && FAILED(enumerator->GetDevice(ToWide(id).c_str(), &device));
 }
 
-bool IsSameId(const std::string& first, const std::string& second) {
-    return _mbsicmp(reinterpret_cast<const unsigned char*>(first.c_str()),
-                    reinterpret_cast<const unsigned char*>(second.c_str())) == 0;
-}
-
 unsigned FindOrAddDevice(const std::string& id, HKEY generalKey) {
     const ComPtr<IMMDeviceEnumerator> enumerator = CreateDeviceEnumerator();
     for (unsigned number = 0;; ++number) {
@@ -30,7 +23,7 @@ unsigned FindOrAddDevice(const std::string& id, HKEY generalKey) {
         const std::string stored = ReadRegistryString(generalKey, name.c_str());
         if (!stored.empty()) {
             if (!HasVanished(enumerator.Get(), stored)) {
-                if (IsSameId(stored, id)) return number;
+                if (EqualsIgnoringCase(stored, id)) return number;
                 continue;
             }
             DeleteRegistryValue(generalKey, name.c_str());

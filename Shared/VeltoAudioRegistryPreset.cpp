@@ -9,7 +9,7 @@
 
 namespace {
 
-// What an ordinary user is granted on the store. It does not include enumerating subkeys.
+// All that we ask for on the store. It does not include enumerating subkeys.
 constexpr REGSAM kStoreAccess = KEY_QUERY_VALUE | KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_NOTIFY | READ_CONTROL;
 static_assert(kStoreAccess == 0x20017);
 
