@@ -80,7 +80,10 @@ void CInterProcessComm::Close() {
 
 bool CInterProcessComm::Send(std::span<const uint8_t> message) {
     const std::span<uint8_t> area = GetMessageArea();
-    if (message.size() > area.size() || !IsConnected()) return false;
+    if (message.size() > area.size() || !IsConnected()) {
+        WithdrawIfAlone();
+        return false;
+    }
     if (!message.empty() && message.data() != area.data()) std::memmove(area.data(), message.data(), message.size());
 
     // The late acknowledgement of an earlier message must not pass for this one's.
@@ -89,11 +92,16 @@ bool CInterProcessComm::Send(std::span<const uint8_t> message) {
     const DWORD outcome = WaitForSingleObject(m_readEvent.get(), kAcknowledgeTimeoutMs);
     if (outcome == WAIT_TIMEOUT) {
         Discover();
-        // An effect that starts again reads the store, and must not then replay an older value.
-        if (GetState() != kChannelConnected) ResetEvent(m_readyEvent.get());
+        WithdrawIfAlone();
     }
     ResetEvent(m_readEvent.get());
     return outcome == WAIT_OBJECT_0;
+}
+
+// An effect that starts again reads the store, and must not then replay an older value that its predecessor left
+// unread.
+void CInterProcessComm::WithdrawIfAlone() {
+    if (GetState() == kChannelClientOnly) ResetEvent(m_readyEvent.get());
 }
 
 std::span<uint8_t> CInterProcessComm::GetMessageArea() const {

@@ -66,6 +66,7 @@ protected:
 private:
     bool Join(std::string_view channelName, uint32_t payloadSize, bool server, bool exclusive);
     bool IsPresent(bool server) const;
+    void WithdrawIfAlone();
     static DWORD WINAPI ServerThreadProc(void* self);
     void ServerLoop();
 

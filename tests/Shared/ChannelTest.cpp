@@ -74,16 +74,23 @@ TEST_F(Channel, GivesUpOnASilentEffectAndIsNotFooledByItsLateAnswer) {
 }
 
 TEST_F(Channel, AnEffectThatWasKilledComesBackToAnEmptyMailbox) {
-    ScriptedEffect first;
-    const UniqueEffect fx = OpenEffect();
-    first.Kill();
-    EXPECT_FALSE(TreskFX_SetParameter(fx.get(), 4, 10));
-    EXPECT_FALSE(TreskFX_IsConnectionActive(fx.get()));
-    EXPECT_EQ(StoredParameter(kGeneral, 4), 10);
+    // The send either finds out by its own time-out, or knows from another party's look at the channel.
+    for (const bool knownToBeGone : {false, true}) {
+        SCOPED_TRACE(knownToBeGone);
+        ScriptedEffect first;
+        const UniqueEffect fx = OpenEffect();
+        EXPECT_FALSE(TreskFX_SetParameter(fx.get(), 4, 9));
+        first.Kill();
+        if (knownToBeGone) OpenEffect();
+        EXPECT_FALSE(TreskFX_SetParameter(fx.get(), 4, 10));
+        EXPECT_FALSE(TreskFX_IsConnectionActive(fx.get()));
+        EXPECT_EQ(StoredParameter(kGeneral, 4), 10);
 
-    ScriptedEffect second;
-    EXPECT_FALSE(second.HasPendingMessage());
-    EXPECT_EQ(second.Takes(12, [&] { return TreskFX_SetParameter(fx.get(), 5, 20); }), "01000000 00000000 05000000");
+        ScriptedEffect second;
+        EXPECT_FALSE(second.HasPendingMessage());
+        EXPECT_EQ(second.Takes(12, [&] { return TreskFX_SetParameter(fx.get(), 5, 20); }),
+                  "01000000 00000000 05000000");
+    }
 }
 
 TEST_F(Channel, SendsWhatFitsTheMappingAndOnlyStoresTheRest) {
