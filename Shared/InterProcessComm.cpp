@@ -32,7 +32,7 @@ bool CInterProcessComm::Serve(std::string_view channelName, uint32_t payloadSize
 bool CInterProcessComm::Join(std::string_view channelName, uint32_t payloadSize, bool server, bool exclusive) {
     const std::string base = GlobalName(channelName);
     // No other suffix is longer.
-    if ((base + "_Discovery").size() > kMaxNameLength) return false;
+    if ((base + "_Discovery_Client").size() > kMaxNameLength) return false;
     m_discoveryName = base + "_Discovery";
     m_exclusiveName = base + "_Exclusive";
 

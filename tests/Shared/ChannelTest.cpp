@@ -196,11 +196,12 @@ TEST(Mailbox, TheStateFollowsWhoIsPresent) {
 }
 
 TEST(Mailbox, RefusesANameThatIsTooLong) {
-    const std::string name(243, 'n');
+    const std::string name(236, 'n');
     CInterProcessComm channel;
     EXPECT_FALSE(channel.Open(name, 4096, false));
     EXPECT_FALSE(UniqueHandle(OpenMutexA(SYNCHRONIZE, FALSE, ("Global\\" + name + "_Sync").c_str())));
     EXPECT_TRUE(channel.Open(name.substr(1), 4096, false));
+    EXPECT_EQ(channel.GetState(), 1);
 }
 
 TEST_F(Channel, SharedObjectsGrantOnlyWhatTheProtocolNeeds) {
