@@ -3,6 +3,7 @@
 // The effect's parameters and chunks, as far as the settings store itself knows them.
 
 #include <cstddef>
+#include <ranges>
 
 // 1.0 bypasses the whole effect.
 inline constexpr unsigned kBypassAllId = 1;
@@ -11,10 +12,6 @@ inline constexpr unsigned kBypassAllId = 1;
 inline constexpr unsigned kPresetChunkId = 0;
 inline constexpr size_t kMaxPresetChunkSize = 2048;
 
-// Calls visit(id) for each parameter id that a preset can hold, in ascending order.
-template <typename Visit>
-void ForEachPresetParameterId(Visit visit) {
-    constexpr unsigned kLastAudioId = 965, kFirstVoiceId = 1000, kLastVoiceId = 1254;
-    for (unsigned id = 0; id <= kLastAudioId; ++id) visit(id);
-    for (unsigned id = kFirstVoiceId; id <= kLastVoiceId; ++id) visit(id);
-}
+// The parameter ids that a preset can hold.
+inline constexpr auto kAudioParameterIds = std::views::iota(0u, 966u);
+inline constexpr auto kVoiceParameterIds = std::views::iota(1000u, 1255u);

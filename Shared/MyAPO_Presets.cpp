@@ -1,5 +1,6 @@
 // The active pair, the user's preset keys, and their way into the settings key.
 
+#include <algorithm>
 #include <vector>
 
 #include "Shared/EffectIds.h"
@@ -92,7 +93,7 @@ bool CMyAPO::CopyPresetToSettings(CVeltoAudioRegistryPreset* target, const CVelt
     bool ok = true;
     std::vector<unsigned> changedIds;
     std::vector<double> changedValues;
-    ForEachPresetParameterId([&](unsigned id) {
+    const auto copy = [&](unsigned id) {
         double value = 0, current = 0;
         if (!overlay.FindParameter(id, value) && !source->ReadParameter(id, &value)) return;
         if (!live) {
@@ -101,7 +102,9 @@ bool CMyAPO::CopyPresetToSettings(CVeltoAudioRegistryPreset* target, const CVelt
             changedIds.push_back(id);
             changedValues.push_back(value);
         }
-    });
+    };
+    std::ranges::for_each(kAudioParameterIds, copy);
+    std::ranges::for_each(kVoiceParameterIds, copy);
     StoreAndSendAll(changedIds, changedValues);
 
     // The chunk is only stored, not sent.

@@ -1,5 +1,7 @@
 // The members of the preset classes that talk to the effect. They live here so that presets/ needs no channel.
 
+#include <algorithm>
+
 #include "Shared/EffectHandle.h"
 #include "Shared/EffectIds.h"
 #include "presets/VeltoAudioPresetSet.h"
@@ -21,8 +23,9 @@ bool CVeltoAudioPreset::WriteToEffect(TRESKFX effect) const {
 
     // The calls report delivery, which fails without a running effect although the values are stored.
     bool wrote = !m_parameterIds.empty();
-    if (wrote)
+    if (wrote) {
         TreskFX_SetParametersArray(effect, m_parameterIds.data(), m_parameterValues.data(), m_parameterIds.size());
+    }
     for (const PresetChunk& chunk : m_chunks) {
         if (chunk.bytes.empty()) continue;
         TreskFX_SetChunk(effect, chunk.id, chunk.bytes.data(), chunk.bytes.size());
@@ -35,14 +38,16 @@ bool CVeltoAudioPreset::ReadFromEffect(TRESKFX effect) {
     const UniqueEffect own = OpenIfNull(effect);
     if (!effect) return false;
 
-    ClearItems();
-    ForEachPresetParameterId([&](unsigned id) {
+    const auto read = [&](unsigned id) {
         if (double value = 0; TreskFX_GetParameter(effect, id, &value)) AppendParameter(id, value);
-    });
+    };
+    ClearItems();
+    std::ranges::for_each(kAudioParameterIds, read);
     uint8_t chunk[kMaxPresetChunkSize];
     if (unsigned size = sizeof chunk; TreskFX_GetChunk(effect, kPresetChunkId, chunk, &size) && size > 0) {
         AppendChunk(kPresetChunkId, {chunk, chunk + size});
     }
+    std::ranges::for_each(kVoiceParameterIds, read);
     return !IsEmpty();
 }
 
