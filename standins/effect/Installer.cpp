@@ -45,17 +45,18 @@ void CreateMissingKeys(CMyAPO& effect, const std::set<ModePair>& pairs) {
     }
 }
 
-// An endpoint that was never used starts with Music on every output.
-ModePair StoredPair(CMyAPO& effect, const std::set<ModePair>& pairs) {
+// Nothing for an endpoint that was never used.
+std::optional<ModePair> StoredPair(CMyAPO& effect) {
+    if (unsigned output; !effect.GetSettingsKey().ReadDword(kActiveOutputValue, output)) return std::nullopt;
     ModePair active;
-    if (unsigned output; effect.GetSettingsKey().ReadDword(kActiveOutputValue, output)) {
-        effect.Preset_GetActive(&active.output, &active.sound);
-        return pairs.contains(active) ? active : kFirstPair;
-    }
+    effect.Preset_GetActive(&active.output, &active.sound);
+    return active;
+}
+
+void ChooseMusicOnEveryOutput(CMyAPO& effect, const std::set<ModePair>& pairs) {
     for (const ModePair& modes : pairs) {
         if (modes.sound == kFirstPair.sound) effect.Preset_SetSoundMode(modes.sound, modes.output);
     }
-    return kFirstPair;
 }
 
 // The wanted pair, or else the first one of its output.
@@ -80,12 +81,15 @@ PreparedEndpoint PrepareEndpoint(const std::string& endpointId, std::optional<in
     const std::set<ModePair> pairs = RegisteredPairs(effect);
     CreateMissingKeys(effect, pairs);
 
-    ModePair modes = StoredPair(effect, pairs);
+    const std::optional<ModePair> stored = StoredPair(effect);
+    if (!stored) ChooseMusicOnEveryOutput(effect, pairs);
+    ModePair modes = stored && pairs.contains(*stored) ? *stored : kFirstPair;
     if (output && *output != modes.output) {
         modes.output = *output;
         effect.Preset_GetSoundMode(&modes.sound, modes.output);
     }
     modes = Available(modes, pairs);
-    if (!effect.Preset_SetActive(modes.output, modes.sound)) throw std::runtime_error(kStoreRefused);
+    // Applying the active pair again would undo whatever was written straight to the settings.
+    if (modes != stored && !effect.Preset_SetActive(modes.output, modes.sound)) throw std::runtime_error(kStoreRefused);
     return {effect.GetChannelName(), modes.output, modes.sound, effect.IsConnectionActive()};
 }

@@ -33,9 +33,11 @@ TEST_F(StandIn, StartsWithMusicAndLaterKeepsWhatTheUserChose) {
     TreskFX_Preset_SetActive(OpenEffect().get(), 0, 2);
     TreskFX_Preset_SetParameter(OpenEffect().get(), 4, 99, 0, 2);
     TreskFX_Preset_SetType(OpenEffect().get(), 0, 2, 1);
+    TreskFX_SetParameter(OpenEffect().get(), 7, 98);
     DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tresk Audio\\VeltoAudio\\Presets\\User\\Mode 6,3,0");
 
     EXPECT_EQ(Where(PrepareEndpoint()), "TRVAAPO 0,2");
+    EXPECT_EQ(StoredParameter(kGeneral, 7), 98);
     EXPECT_EQ(Where(PrepareEndpoint({}, 3)), "TRVAAPO 3,1");
     EXPECT_THROW(PrepareEndpoint({}, 7), std::runtime_error);
     EXPECT_EQ(Where(PrepareEndpoint()), "TRVAAPO 3,1");
