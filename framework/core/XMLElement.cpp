@@ -45,9 +45,9 @@ void CXMLElement::SetCData(bool isCData) { m_isCData = isCData; }
 const std::vector<CXMLElement::Attribute>& CXMLElement::GetAttribVec() const { return m_attributes; }
 
 bool CXMLElement::GetAttrib(std::string_view name, long& value) const {
-    const std::optional<long> number = ParseLong(AttribText(name));
-    if (number) value = *number;
-    return number.has_value();
+    std::optional<std::string_view> text = FindAttrib(name);
+    if (text) value = RoundTo<long>(std::trunc(TakeNumber(*text).value_or(0)));
+    return text.has_value();
 }
 
 std::optional<std::string_view> CXMLElement::FindAttrib(std::string_view name) const {

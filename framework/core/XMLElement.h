@@ -34,7 +34,7 @@ public:
     void SetCData(bool isCData);
 
     const std::vector<Attribute>& GetAttribVec() const;
-    // False, with the value untouched, unless the attribute is there and holds a whole number.
+    // The whole part of the number that the attribute starts with, or 0. False, and no value, when it is missing.
     bool GetAttrib(std::string_view name, long& value) const;
     std::optional<std::string_view> FindAttrib(std::string_view name) const;
     // Trimmed; empty when missing.

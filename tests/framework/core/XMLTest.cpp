@@ -9,7 +9,7 @@ using tqXML::ParseXML;
 using tqXML::WriteXML;
 
 TEST(XML, ReadsValuesThroughBlanksAndComments) {
-    const CXMLElement root = ParseXML(R"(<r size=" 22 " bad="2x" on="true">
+    const CXMLElement root = ParseXML(R"(<r size=" 22 " loose="-2.9px" on="true">
         <id> 4401 </id><code> 'SVVL' </code><list>1 <!-- gone -->2</list>
         <item kind="a">-0.5</item><item kind="b"/>
     </r>)")
@@ -25,9 +25,11 @@ TEST(XML, ReadsValuesThroughBlanksAndComments) {
 
     long value = 0;
     EXPECT_TRUE(root.GetAttrib("size", value));
-    EXPECT_FALSE(root.GetAttrib("bad", value));
     EXPECT_FALSE(root.GetAttrib("missing", value));
     EXPECT_EQ(value, 22);
+    EXPECT_TRUE(root.GetAttrib("loose", value));
+    EXPECT_EQ(value, -2);
+    EXPECT_EQ(root.AttribLong("loose", 7), 7);
 }
 
 TEST(XML, TreesDifferInAnyDetail) {
