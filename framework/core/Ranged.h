@@ -35,7 +35,7 @@ public:
         return *this;
     }
 
-    // The intersection of the two ranges; no change when they are disjoint.
+    // The intersection of the two ranges; no change unless an end of the other lies in this one.
     TRanged& NarrowRange(const TRanged& other) {
         if (!InRange(other.m_minimum) && !InRange(other.m_maximum)) return *this;
         if (other.m_minimum > m_minimum) m_minimum = other.m_minimum;

@@ -53,6 +53,7 @@ TEST(Ranged, ChangesItsBounds) {
     EXPECT_EQ(Fields(Ranged(0, 10, 9).SetRange({20, 30, 25})), (Triple{20, 30, 20}));
     EXPECT_EQ(Fields(Ranged(0, 10, 9).NarrowRange({-2, 8, 0})), (Triple{0, 8, 8}));
     EXPECT_EQ(Fields(Ranged(0, 10, 9).NarrowRange({20, 30, 0})), (Triple{0, 10, 9}));
+    EXPECT_EQ(Fields(Ranged(0, 10, 9).NarrowRange({-5, 20, 0})), (Triple{0, 10, 9}));
 }
 
 TEST(Geometry, RightAndBottomEdgesAreOutside) {
