@@ -157,7 +157,6 @@ private:
     void SetScale(std::string_view type, const TTScaleFunctionsMap& scales, double minimum, double maximum,
                   double resolution);
     std::optional<double> ReadValue(const tqXML::CXMLElement& element) const;
-    std::optional<double> FindValueShownAs(std::string_view text) const;
 
     std::string m_name;
     std::string m_label;

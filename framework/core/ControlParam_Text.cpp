@@ -47,20 +47,21 @@ std::optional<double> sCONTROL_PARAM::TextToRealWorld(std::string_view text) con
     if (!HasScale() || text.empty()) return std::nullopt;
 
     const std::optional<double> number = ParseWithThousands(text);
-    if (!number || !ValidateRealWorld(*number)) {
-        // A display function may show names, or numbers other than the values, such as their negatives.
-        if (const std::optional<double> shown = FindValueShownAs(text)) return shown;
-    }
-    if (!number) return std::nullopt;
-    return LimitRealWorld(*number);
-}
+    std::optional<double> nearest;
+    if (number) nearest = LimitRealWorld(*number);
+    if ((number && ValidateRealWorld(*number)) || GetNumStates() > kMaxNamedStates) return nearest;
 
-std::optional<double> sCONTROL_PARAM::FindValueShownAs(std::string_view text) const {
-    if (GetNumStates() > kMaxNamedStates) return std::nullopt;
+    // A display function may show names, or numbers other than the values, such as their negatives.
+    double distance = number ? std::abs(*nearest - *number) : 0;
     for (long state = 0; state < GetNumStates(); ++state) {
         std::string shown;
         TranslateValueString(state, shown);
         if (Normalise(shown) == text) return StateToRealWorld(state);
+        const std::optional<double> shownNumber = ParseDouble(shown);
+        if (number && shownNumber && std::abs(*shownNumber - *number) < distance) {
+            distance = std::abs(*shownNumber - *number);
+            nearest = StateToRealWorld(state);
+        }
     }
-    return std::nullopt;
+    return nearest;
 }
