@@ -15,8 +15,9 @@ void cALGORITHM::UpdateMeterDisplay(uint32_t index, TCParamExtensionMeter* meter
     const TCMeterManager::sMeter* record = m_meters.GetMeter(index);
     if (!record) return;
     sCONTROL_PARAM& param = m_params[record->param];
-    const double state = LevelToState(param, meter->GetStateValue());
-    if (state != param.GetState(m_activeSetup)) param.SetStateAndUpdate(state, m_activeSetup);
+    // Marked even when the state stays the same, since the clip indicator may be what has changed.
+    param.SetStateAndUpdate(LevelToState(param, meter->GetStateValue()), m_activeSetup);
+    param.UpdateValueString(m_activeSetup);
 }
 
 void cALGORITHM::DoIdle(short) { m_meters.ShowChanges(); }
