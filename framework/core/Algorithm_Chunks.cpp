@@ -106,8 +106,10 @@ long cALGORITHM::SetChunk(unsigned index, const char* data, unsigned long size) 
 
     // These come first, so that what the hooks make of them stands.
     for (const SharedValue& value : shared) {
-        m_params[value.param].SetState(value.state, m_activeSetup);
-        m_params[value.param].SetRealWorldAndUpdate(value.realWorld, m_activeSetup);
+        sCONTROL_PARAM& record = m_params[value.param];
+        record.SetState(value.state, m_activeSetup);
+        record.SetRealWorldAndUpdate(value.realWorld, m_activeSetup);
+        record.UpdateValueString(m_activeSetup);
     }
     Activate(active, values[active]);
     ApplyValues(values[OtherSetup(active)], OtherSetup(active));
