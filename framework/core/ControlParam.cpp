@@ -15,10 +15,12 @@ sCONTROL_PARAM::OwnedExtension& sCONTROL_PARAM::OwnedExtension::operator=(const 
 
 const std::string& sCONTROL_PARAM::GetName() const { return m_name; }
 const std::string& sCONTROL_PARAM::GetLabelString() const { return m_label; }
+uint32_t sCONTROL_PARAM::GetLabelRevision() const { return m_labelRevision; }
 const std::string& sCONTROL_PARAM::GetUnits() const { return m_units; }
 
 void sCONTROL_PARAM::SetLabelString(const std::string& label) {
     m_label = label;
+    ++m_labelRevision;
     SetChangeMarker();
 }
 

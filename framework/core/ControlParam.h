@@ -22,7 +22,7 @@ enum EParamType { kParamLabel, kParamValue, kParamMeter, kParamGraph };
 // Bit numbers in a parameter's flags.
 enum EParamFlag : unsigned {
     kParamDontSaveToPreset = 2,
-    // Set by the plug-in on the parameters that choose a mode; the framework does not act on it.
+    // Set by the plug-in on the parameters that choose a mode; such a choice cannot be undone.
     kParamSelectsMode = 4,
     kParamNotSavable = 5,
 };
@@ -52,6 +52,8 @@ public:
     const std::string& GetLabelString() const;
     // Sets the change marker.
     void SetLabelString(const std::string& label);
+    // Counts the calls of SetLabelString, those that set the same text too.
+    uint32_t GetLabelRevision() const;
     const std::string& GetUnits() const;
     EParamType GetType() const;
     TBitVector<unsigned long> GetFlags() const;
@@ -160,6 +162,7 @@ private:
 
     std::string m_name;
     std::string m_label;
+    uint32_t m_labelRevision = 0;
     std::string m_units;
     std::array<SetupData, kNumSetups> m_setups;
     double m_resetRealWorld = 0;
