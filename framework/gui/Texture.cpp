@@ -39,6 +39,7 @@ void Texture::Builder::AddRow(std::span<const uint32_t> pixels) {
             store.insert(store.end(), first, last);
         }
     }
+    m_texture.m_opaque = m_texture.m_opaque && row.opaque && row.count == pixels.size();
     m_texture.m_rows.push_back(row);
 }
 

@@ -21,6 +21,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return int(m_rows.size()); }
     Row GetRow(int y) const;
+    // Nothing shows through it anywhere.
+    bool IsOpaque() const { return m_opaque; }
 
 private:
     struct StoredRow {
@@ -30,6 +32,7 @@ private:
     };
 
     int m_width = 0;
+    bool m_opaque = true;
     std::vector<StoredRow> m_rows;
     std::vector<uint32_t> m_pixels;
 };
