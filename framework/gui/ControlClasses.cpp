@@ -1,0 +1,34 @@
+#include "framework/gui/ControlClasses.h"
+
+#include "framework/gui/Graph.h"
+#include "framework/gui/Marker.h"
+#include "framework/gui/Popup.h"
+#include "framework/gui/RotationKnob.h"
+#include "framework/gui/Slider.h"
+#include "framework/gui/Toggle.h"
+
+namespace {
+
+template <typename Control>
+std::unique_ptr<cControl_X> Create(CStandardGUI_X* owner) {
+    return std::make_unique<Control>(owner);
+}
+
+struct ControlClass {
+    std::string_view name;
+    std::unique_ptr<cControl_X> (*create)(CStandardGUI_X* owner);
+};
+
+constexpr ControlClass kControlClasses[] = {
+    {"TextKnob", Create<cControl_X>}, {"RotationKnob", Create<CRotationKnob_X>},
+    {"Slider", Create<CSlider_X>},    {"Toggle", Create<CToggle_X>},
+    {"Popup", Create<CPopup_X>},      {"Marker", Create<CMarker_X>},
+    {"Graph", Create<TCGraph>},
+};
+
+}  // namespace
+
+std::unique_ptr<cControl_X> CreateFrameworkControl(std::string_view className, CStandardGUI_X* owner) {
+    const auto found = std::ranges::find(kControlClasses, className, &ControlClass::name);
+    return found != std::end(kControlClasses) ? found->create(owner) : nullptr;
+}

@@ -1,0 +1,124 @@
+#include "framework/gui/GuiTree.h"
+
+#include "framework/core/Numbers.h"
+#include "framework/core/XMLTreeBuilder.h"
+#include "framework/gui/XMLFields.h"
+#include "support/Text.h"
+
+using tqXML::CXMLElement;
+
+namespace {
+
+// Keeps every sum of two coordinates within 16 bits.
+constexpr long kMaxCoordinate = 8000;
+
+constexpr std::string_view kLayoutsAttribute = "SubComp";
+
+bool NamesLayout(std::string_view list, TCFourCC code) {
+    return std::ranges::any_of(SplitTokens(list, ";"), [=](auto item) { return TCFourCC::Parse(item) == code; });
+}
+
+class LayoutBuilder : public tqXML::CXMLTreeBuilder {
+public:
+    explicit LayoutBuilder(TCFourCC code) : m_code(code) {}
+
+    void startElement(const XML_Char* name, const XML_Char** attributes) override {
+        if (m_skippedDepth > 0 || !IsInLayout(attributes)) {
+            ++m_skippedDepth;
+        } else {
+            CXMLTreeBuilder::startElement(name, attributes);
+        }
+    }
+
+    void endElement(const XML_Char* name) override {
+        if (m_skippedDepth > 0) {
+            --m_skippedDepth;
+        } else {
+            CXMLTreeBuilder::endElement(name);
+        }
+    }
+
+    void charData(const XML_Char* characters, int length) override {
+        if (m_skippedDepth == 0) CXMLTreeBuilder::charData(characters, length);
+    }
+
+    void defaultHandler(const XML_Char*, int) override {}
+
+private:
+    bool IsInLayout(const XML_Char** attributes) const {
+        for (; *attributes; attributes += 2) {
+            if (attributes[0] == kLayoutsAttribute) return NamesLayout(attributes[1], m_code);
+        }
+        return true;
+    }
+
+    TCFourCC m_code;
+    size_t m_skippedDepth = 0;
+};
+
+}  // namespace
+
+CXMLElement FilterByLayout(const CXMLElement& element, TCFourCC code) {
+    CXMLElement copy(element.GetName(), element.GetText());
+    for (const CXMLElement::Attribute& attribute : element.GetAttribVec()) {
+        copy.SetAttrib(attribute.name, attribute.value);
+    }
+    for (const CXMLElement* child : element.Children()) {
+        const std::optional<std::string_view> layouts = child->FindAttrib(kLayoutsAttribute);
+        if (!layouts || NamesLayout(*layouts, code)) copy.AddChild(FilterByLayout(*child, code));
+    }
+    return copy;
+}
+
+CXMLElement ParseLayout(std::string_view document, TCFourCC code) {
+    LayoutBuilder builder(code);
+    if (!builder.XML_Parse(document.data(), static_cast<int>(document.size()), true)) {
+        throw GuiTreeError{kErrBadXML, Format("malformed in line %d", builder.XML_GetCurrentLineNumber())};
+    }
+    return builder.TakeTree().value_or(CXMLElement());
+}
+
+TURect<short> ReadTreeRect(const CXMLElement& parent, std::string_view name) {
+    const CXMLElement* element = parent.FindChild(name);
+    if (!element) return {};
+    const auto read = [&](const char* field, long minimum) {
+        const std::optional<long> value = ParseLong(FieldText(*element, field));
+        if (!value || *value < minimum || *value > kMaxCoordinate) {
+            throw GuiTreeError{kErrBadXML, std::string(name) + " has no usable " + field};
+        }
+        return static_cast<short>(*value);
+    };
+    return TURect<short>::FromLeftTopWidthHeight(read("left", -kMaxCoordinate), read("top", -kMaxCoordinate),
+                                                 read("width", 0), read("height", 0));
+}
+
+void WriteTreeRect(CXMLElement& parent, std::string_view name, const TURect<short>& rect) {
+    if (!rect.IsEmpty()) WriteRect(parent.AddChild(name), rect);
+}
+
+CTQImage ReadTreeImage(const CXMLElement& element) {
+    std::optional<long> id = ParseLong(FieldText(element, "ResID"));
+    if (!id) id = ParseLong(element.GetText());
+    if (!id || *id < 0 || *id > INT16_MAX) {
+        throw GuiTreeError{kErrBadXML, std::string(element.GetName()) + " has no usable image id"};
+    }
+    return CTQImage(static_cast<short>(*id));
+}
+
+CTQImage ReadTreeBitmap(const CXMLElement& parent, std::string_view type) {
+    for (const CXMLElement* bitmap : parent.Children("Bitmap")) {
+        if (bitmap->AttribText("Type") == type) return ReadTreeImage(*bitmap);
+    }
+    return CTQImage();
+}
+
+void WriteTreeBitmap(CXMLElement& parent, std::string_view type, const CTQImage& image) {
+    if (!image.IsValid()) return;
+    parent.AddChild("Bitmap").SetAttrib("Type", type).SetAttrib("ResID", std::to_string(image.GetResID()));
+}
+
+void FinishTreeImage(CTQImage& image, const CGraphicManagerAbs& manager) {
+    if (image.IsValid() && !image.FinishCreate(manager)) {
+        throw GuiTreeError{kErrResourceNotFound, Format("image %d is missing", image.GetResID())};
+    }
+}
