@@ -1,4 +1,5 @@
 #include "entry/Instance.h"
+#include "framework/gui/StandardGUI.h"
 
 long GetPluginInfo(PluginInstance* instance, unsigned selector, unsigned index, long* value) {
     cALGORITHM* algorithm = AlgorithmOf(instance);
@@ -12,7 +13,7 @@ long GetPluginInfo(PluginInstance* instance, unsigned selector, unsigned index, 
             *value = algorithm->GetParamNumStates(index);
             break;
         case TP_INFO_NUM_METERS: *value = algorithm->GetMeterManager().GetNumMeters(); break;
-        case TP_INFO_NUM_CONTROLLERS: *value = 0; break;
+        case TP_INFO_NUM_CONTROLLERS: *value = instance->gui ? GuiOf(instance)->GetNumControllers() : 0; break;
         case TP_INFO_SETUP_BUFFER_SIZE: *value = algorithm->GetSetupBufferSize(); break;
         case TP_INFO_COEFS_SIZE: *value = algorithm->GetCoefsSize(); break;
         case TP_INFO_STATES_SIZE: *value = algorithm->GetStatesSize(); break;

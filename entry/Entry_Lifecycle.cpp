@@ -2,10 +2,22 @@
 
 #include "entry/Instance.h"
 #include "framework/core/MemUtils.h"
+#include "framework/gui/StandardGUI.h"
 
 namespace {
 
 HMODULE ContainerKey(const PluginInstance* instance) { return static_cast<HMODULE>(instance->module); }
+
+long DisposeGUI(PluginInstance* instance) {
+    return Shielded([&] {
+        if (instance->gui) GuiOf(instance)->Dispose();
+    });
+}
+
+void DeleteGUI(PluginInstance* instance) {
+    DeleteOwnedObject(GuiOf(instance));
+    instance->gui = nullptr;
+}
 
 }  // namespace
 
@@ -35,7 +47,9 @@ long TP_CreateInstance(PluginInstance* instance) {
 long TP_DeleteInstance(PluginInstance* instance) {
     // Without an algorithm the container, if there is one, is another instance's.
     if (!instance->algorithm) return kNoError;
+    DisposeGUI(instance);
     Shielded([&] { AlgorithmOf(instance)->Dispose(); });
+    DeleteGUI(instance);
     DeleteOwnedObject(AlgorithmOf(instance));
     instance->algorithm = nullptr;
     RMDetachResContainer(ContainerKey(instance));
@@ -58,4 +72,25 @@ long TP_InitAlgToHardware(PluginInstance* instance, TPCallback callback, long re
 
 long TP_UpdateAlg(PluginInstance* instance) {
     return Shielded([&] { AlgorithmOf(instance)->UpdateDSPCoefs(true); });
+}
+
+long TP_CreateGUI(PluginInstance* instance) {
+    DisposeGUI(instance);
+    DeleteGUI(instance);
+    return Shielded([&] {
+        TTResContainerType* resources = nullptr;
+        if (const long error = RMGetResContainer(ContainerKey(instance), &resources)) return error;
+        instance->gui = AlgorithmOf(instance)->CreateGUI(resources);
+        if (!instance->gui) return kErrFailed;
+        GuiOf(instance)->SetAlg(AlgorithmOf(instance));
+        return kNoError;
+    });
+}
+
+long TP_InitGUI(PluginInstance* instance) {
+    return Shielded([&] {
+        AlgorithmOf(instance)->SetGUI(GuiOf(instance));
+        GuiOf(instance)->InitDefaultGUI(AlgorithmOf(instance));
+        return GuiOf(instance)->FinishCreate();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "entry/Instance.h"
 #include "framework/core/MemUtils.h"
+#include "framework/gui/StandardGUI.h"
 
 long TP_GetParamState(PluginInstance* instance, uint32_t parameter, double* state) {
     return Shielded([&] { *state = AlgorithmOf(instance)->GetParamState(parameter); });
@@ -23,7 +24,8 @@ long TP_SaveToBuffer(PluginInstance* instance, char* data, uint32_t type) {
 long TP_SetActiveSetupType(PluginInstance* instance, uint32_t setup) {
     return Shielded([&] {
         const EPluginSetup wanted = setup == TP_SETUP_A ? kSetupA : setup == TP_SETUP_B ? kSetupB : kSetupCurrent;
-        AlgorithmOf(instance)->ChangeActiveSetup(wanted);
+        if (AlgorithmOf(instance)->ChangeActiveSetup(wanted) && instance->gui)
+            GuiOf(instance)->PresetModified(kSetupCurrent);
     });
 }
 

@@ -63,6 +63,7 @@ TEST(Instance, DeletingOneTwiceLeavesAnotherItsResources) {
     other.tp.DeleteInstance(&other.instance);
     other.tp.DeleteInstance(&other.instance);
     EXPECT_EQ(survivor.State(kBalance), 100);
+    EXPECT_EQ(survivor.tp.CreateGUI(&survivor.instance), TP_OK);
 }
 
 class Entry : public testing::Test {

@@ -52,7 +52,7 @@ TEST_F(Library, ExportsFiftyNinePlainNames) {
 
 TEST_F(Library, ExportsFrameworkMembersThatItDoesNotUseItself) {
     EXPECT_THAT(Exports(), IsSupersetOf({"_ZN10cALGORITHM10TryLockAlgEv", "_ZN15TCDispatcherAbs8SetOwnerEPv",
-                                         "_ZN11CPresetInfo8SetResIDEs"}));
+                                         "_ZN11CPresetInfo8SetResIDEs", "_ZN14CStandardGUI_X13SetDragSelectEb"}));
 }
 
 }  // namespace
