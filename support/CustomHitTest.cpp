@@ -1,5 +1,6 @@
 #include "support/CustomHitTest.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <map>
@@ -10,9 +11,7 @@ namespace {
 
 [[gnu::init_priority(kLoadHitTestMap)]] std::map<HWND, CCustomHitTest*> HitTestWindowMap;
 
-WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure) {
-    return reinterpret_cast<WNDPROC>(SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG>(procedure)));
-}
+constexpr UINT_PTR kSubclassId = 1;
 
 bool IsMouseButtonDown() { return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0; }
 
@@ -24,8 +23,9 @@ bool CCustomHitTest::Attach(HWND window) {
     if (HitTestWindowMap.contains(window)) return m_window != nullptr;
     Detach();
 
-    m_previousProc = ReplaceWindowProc(window, SubclassProc);
-    if (!m_previousProc) return false;
+    // Unlike replacing the window procedure, this can be undone in any order with a tooltip's subclass, and does not
+    // turn the host's wide window into an ANSI one.
+    if (!IsWindow(window) || !SetWindowSubclass(window, SubclassProc, kSubclassId, 0)) return false;
     HitTestWindowMap[window] = this;
     m_window = window;
     m_topLevel = GetParent(window) == nullptr;
@@ -34,10 +34,9 @@ bool CCustomHitTest::Attach(HWND window) {
 
 void CCustomHitTest::Detach() {
     if (!m_window) return;
-    if (IsWindow(m_window)) ReplaceWindowProc(m_window, m_previousProc);
+    if (IsWindow(m_window)) RemoveWindowSubclass(m_window, SubclassProc, kSubclassId);
     HitTestWindowMap.erase(m_window);
     m_window = nullptr;
-    m_previousProc = nullptr;
 }
 
 void CCustomHitTest::SetCaptionHeight(int height) { m_captionRect = {0, 0, 0, height}; }
@@ -59,15 +58,15 @@ LRESULT CCustomHitTest::HitTest(int x, int y, LRESULT defaultCode) {
     return defaultCode;
 }
 
-LRESULT CALLBACK CCustomHitTest::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CCustomHitTest::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR) {
     const auto found = HitTestWindowMap.find(window);
-    if (found == HitTestWindowMap.end()) return DefWindowProcA(window, message, wParam, lParam);
+    if (found == HitTestWindowMap.end()) return DefSubclassProc(window, message, wParam, lParam);
 
     CCustomHitTest* const self = found->second;
-    const WNDPROC previousProc = self->m_previousProc;
     if (message == WM_DESTROY || message == WM_NCDESTROY) self->Detach();
 
-    const LRESULT result = CallWindowProcA(previousProc, window, message, wParam, lParam);
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message != WM_NCHITTEST || !IsMouseButtonDown()) return result;
 
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -31,8 +31,7 @@ protected:
     RECT m_captionRect{};
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 
     HWND m_window = nullptr;
-    WNDPROC m_previousProc = nullptr;
 };

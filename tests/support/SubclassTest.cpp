@@ -61,6 +61,40 @@ TEST(HitTest, AWindowHasOneServerAndGetsItsProcedureBack) {
     EXPECT_FALSE(subclassed(second));
 }
 
+TEST(HitTest, SharesAWindowWithATooltipWhicheverComesOrGoesFirst) {
+    const UniqueWindow top = MakeTestWindow(kPlace);
+    const HeldMouseButton button;
+    for (const bool tipComesFirst : {false, true}) {
+        const UniqueWindow child = MakeTestWindow({0, 0, 300, 200}, top.get());
+        const LONG original = GetWindowLongA(child.get(), GWL_WNDPROC);
+        Captioned hitTest;
+        CCustomTooltip tooltip;
+        if (tipComesFirst) tooltip.CreateForRects(child.get(), true);
+        ASSERT_TRUE(hitTest.Attach(child.get()));
+        if (tipComesFirst) {
+            tooltip.Destroy();
+        } else {
+            tooltip.CreateForRects(child.get(), true);
+        }
+        EXPECT_EQ(HitAt(child.get(), 100, 0), HTMINBUTTON) << tipComesFirst;
+
+        hitTest.Detach();
+        tooltip.Destroy();
+        EXPECT_EQ(GetWindowLongA(child.get(), GWL_WNDPROC), original) << tipComesFirst;
+    }
+}
+
+TEST(HitTest, LeavesAWideWindowItsCharacters) {
+    const UniqueWindow window(
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr));
+    CCustomHitTest hitTest;
+    ASSERT_TRUE(hitTest.Attach(window.get()));
+    SetWindowTextW(window.get(), L"\u8868");
+    wchar_t title[4] = {};
+    GetWindowTextW(window.get(), title, std::size(title));
+    EXPECT_STREQ(title, L"\u8868");
+}
+
 // Wine puts the border outside the position.
 MATCHER_P2(IsAt, x, y, "") { return std::abs(arg.first - x) <= 1 && std::abs(arg.second - y) <= 1; }
 
