@@ -44,7 +44,7 @@ void CCustomTooltip::Destroy() {
     if (IsWindow(m_subclassedOwner)) RemoveWindowSubclass(m_subclassedOwner, OwnerProc, kOwnerSubclassId);
     if (IsCreated()) DestroyWindow(m_window);
     m_subclassedOwner = nullptr;
-    m_window = nullptr;
+    m_window = m_parent = nullptr;
     m_tracking = false;
     m_text[0] = L'\0';
 }
@@ -60,7 +60,7 @@ bool CCustomTooltip::ShowTrackingTip(bool show, int x, int y, const wchar_t* tex
     if (show) {
         KeepText(text);
         POINT point{x, y};
-        ClientToScreen(GetParent(m_window), &point);
+        ClientToScreen(m_parent, &point);
         Send(TTM_UPDATETIPTEXTW, 0, &tool);
         SendMessageW(m_window, TTM_TRACKPOSITION, 0, MAKELPARAM(point.x, point.y));
     }
@@ -114,7 +114,7 @@ void CCustomTooltip::GetTipRect(RECT& rect) const {
 }
 
 bool CCustomTooltip::IsParentRtl() const {
-    return IsCreated() && (GetWindowLongA(GetParent(m_window), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    return IsCreated() && (GetWindowLongA(m_parent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
 }
 
 bool CCustomTooltip::CreateTipWindow(HWND parent, DWORD extendedStyle, DWORD extraStyle) {
@@ -125,6 +125,7 @@ bool CCustomTooltip::CreateTipWindow(HWND parent, DWORD extendedStyle, DWORD ext
     m_window = CreateWindowExA(extendedStyle, TOOLTIPS_CLASSA, nullptr,
                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | extraStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    m_parent = parent;
     return m_window != nullptr;
 }
 

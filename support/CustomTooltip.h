@@ -18,7 +18,7 @@ public:
     void Destroy();
     bool IsCreated() const;
 
-    // x and y are client coordinates of the tooltip's parent. A null or empty text keeps the last one.
+    // x and y are client coordinates of the window given to Create. A null or empty text keeps the last one.
     bool ShowTrackingTip(bool show, int x = 0, int y = 0, const wchar_t* text = nullptr);
 
     // Replaces any earlier tooltip. With automaticIds, tools are numbered from 1 and AddRectTool's id is ignored.
@@ -42,6 +42,7 @@ private:
 
     wchar_t m_text[MAX_PATH] = {};
     HWND m_window = nullptr;  // the system also destroys it, together with its parent
+    HWND m_parent = nullptr;  // as asked for: for a child, GetParent would answer its top-level window
     HWND m_subclassedOwner = nullptr;
     bool m_tracking = false;
     UINT m_nextToolId = 1;

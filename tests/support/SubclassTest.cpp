@@ -141,6 +141,13 @@ TEST_F(Tooltip, ATrackingTipFollowsThePointAndKeepsItsText) {
     EXPECT_FALSE(tooltip.IsCreated());
 }
 
+TEST_F(Tooltip, ATrackingTipOnAChildTakesTheChildsCoordinates) {
+    const UniqueWindow child = MakeTestWindow({30, 50, 200, 150}, owner.get());
+    ASSERT_TRUE(tooltip.Create(child.get(), false));
+    tooltip.ShowTrackingTip(true, 10, 20, L"42");
+    EXPECT_THAT(TipCorner(), IsAt(140, 270));
+}
+
 TEST_F(Tooltip, AWindowToolReplacesTheEarlierTip) {
     const UniqueWindow child = MakeTestWindow({0, 0, 50, 50}, owner.get());
     ASSERT_TRUE(tooltip.Create(owner.get(), false));
