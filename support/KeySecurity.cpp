@@ -46,7 +46,9 @@ std::vector<BYTE> ListGrantingFullControl(const std::vector<ACE_HEADER*>& entrie
 
     const auto append = [&](bool denyEntries) {
         return std::ranges::all_of(entries, [&](ACE_HEADER* entry) {
-            return IsDenyEntry(entry) != denyEntries || AddAce(list, ACL_REVISION, MAXDWORD, entry, entry->AceSize);
+            // Windows takes an object entry only with the later revision, and raises the list's own to it.
+            const DWORD revision = entry->AceType > ACCESS_MAX_MS_V2_ACE_TYPE ? ACL_REVISION_DS : ACL_REVISION;
+            return IsDenyEntry(entry) != denyEntries || AddAce(list, revision, MAXDWORD, entry, entry->AceSize);
         });
     };
     const bool built = InitializeAcl(list, size, ACL_REVISION) && append(true) &&
