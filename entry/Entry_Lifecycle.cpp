@@ -3,6 +3,7 @@
 #include "entry/Instance.h"
 #include "framework/core/MemUtils.h"
 #include "framework/gui/StandardGUI.h"
+#include "panel/VeltoAudioQnOAlg.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ long TP_CreateInstance(PluginInstance* instance) {
         return error;
     }
     Shielded([&] {
-        instance->algorithm =
-            MakeAlgorithm(std::bit_cast<TreskComponentInfo>(instance->component), resources).release();
+        const auto component = std::bit_cast<TreskComponentInfo>(instance->component);
+        instance->algorithm = static_cast<cALGORITHM*>(CVeltoAudioQnOAlg::Create(component, resources).release());
     });
     if (!instance->algorithm) {
         RMDetachResContainer(ContainerKey(instance));

@@ -14,9 +14,6 @@ TP_ENTRY_POINTS(TP_DECLARE_EXPORT)
 inline cALGORITHM* AlgorithmOf(const PluginInstance* instance) { return static_cast<cALGORITHM*>(instance->algorithm); }
 inline CStandardGUI_X* GuiOf(const PluginInstance* instance) { return static_cast<CStandardGUI_X*>(instance->gui); }
 
-// The product's algorithm, not yet finished.
-std::unique_ptr<cALGORITHM> MakeAlgorithm(const TreskComponentInfo& component, TTResContainerType* resources);
-
 // Both take a TPInfo selector, and answer kErrInstanceNotCreated for an instance without an algorithm.
 TRESK_API long GetPluginInfo(PluginInstance* instance, unsigned selector, unsigned index, long* value);
 TRESK_API long SetPluginInfo(PluginInstance* instance, unsigned selector, unsigned index, long value, const char* data);
