@@ -1,0 +1,204 @@
+#include "framework/core/PresetsManager.h"
+#include "framework/gui/Popup.h"
+#include "tests/panel/PanelFixture.h"
+#include "tests/support/TestWindow.h"
+
+using namespace testing;
+
+namespace {
+
+class PanelWindow : public PanelFixture {
+protected:
+    // What the GUI's window and the top-level one answer. The host's windows lie at the screen's corner.
+    std::pair<LRESULT, LRESULT> HitTest(TPPoint point) {
+        const auto ask = [&](HWND window) {
+            return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(point.h, point.v));
+        };
+        return {ask(host->Window()), ask(host->TopWindow())};
+    }
+    static bool IsSubclassed(HWND window) {
+        return GetWindowLongPtrW(window, GWLP_WNDPROC) != LONG_PTR(GetClassLongPtrW(window, GCLP_WNDPROC));
+    }
+};
+
+TEST_F(PanelWindow, TheLastRequestIsPostedOnceAtIdleTime) {
+    speakers.SetFormat(6, 48000, 16);
+    Open();
+    Click("hide");
+    PumpMessages();
+    EXPECT_THAT(host->TakeWindowRequests(), ElementsAre(0x32E0));
+
+    host->Click(Centre("hide"));
+    host->Click(Centre("Close Window"));
+    PumpMessages();
+    EXPECT_THAT(host->TakeWindowRequests(), IsEmpty());
+    for (int call = 0; call < 3; ++call) host->Idle();
+    EXPECT_THAT(host->TakeWindowRequests(), ElementsAre(WM_CLOSE));
+}
+
+TEST_F(PanelWindow, AlwaysOnTopIsTheTopLevelWindows) {
+    Open();
+    for (const bool onTop : {true, false}) {
+        Set(PARAM_ALWAYS_ON_TOP, onTop);
+        EXPECT_EQ((GetWindowLongW(host->TopWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, onTop);
+    }
+}
+
+TEST_F(PanelWindow, TheBandDragsTheWindowExceptOnControls) {
+    const HeldMouseButton button;
+    speakers.SetFormat(6, 48000, 16);
+    const std::tuple<const char*, int16_t, double> layouts[] = {{"ORRA", 22, 0}, {"ORRP", 32, 1}, {"ORRE", 74, 1}};
+    for (const auto& [layout, band, collapsed] : layouts) {
+        SCOPED_TRACE(layout);
+        Open(layout);
+        // The layout alone decides the button's value, and the band survives the press.
+        Set(PARAM_COLLAPSE, !collapsed);
+        host->Idle();
+        EXPECT_EQ(Value(PARAM_COLLAPSE), collapsed);
+
+        EXPECT_THAT(HitTest({3, int16_t(band - 1)}), Pair(HTTRANSPARENT, HTCAPTION));
+        EXPECT_THAT(HitTest({3, band}), Pair(HTCLIENT, HTTRANSPARENT));
+        EXPECT_THAT(HitTest({3, 200}), Pair(HTCLIENT, HTTRANSPARENT)) << "the overlay is no control here";
+        EXPECT_THAT(HitTest(Centre("Close Window")), Pair(HTCLIENT, HTCLIENT));
+    }
+}
+
+TEST_F(PanelWindow, TheRightButtonIsIgnoredAndALinkShowsAHand) {
+    Open();
+    host->MouseDown(Centre("Movies"));
+    TPEvent rightUp{};
+    rightUp.where = Centre("Movies");
+    rightUp.buttons[TP_BUTTON_LEFT] = rightUp.buttons[TP_BUTTON_RIGHT] = 1;
+    host->tp.DoMouseUp(&host->instance, &rightUp);
+    EXPECT_THAT(LitModes(), ElementsAre(PARAM_SOUND_MODE_MUSIC));
+    host->MouseUp(Centre("Movies"));
+    EXPECT_THAT(LitModes(), ElementsAre(PARAM_SOUND_MODE_MOVIES));
+
+    host->MouseMove(Centre("logo"));
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+    host->MouseMove({300, 10});
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+}
+
+TEST_F(PanelWindow, TheSaveMenuOffersNoDefaultPreset) {
+    Open();
+    const UniqueMenu native(CreatePopupMenu());
+    CMenuDescription menu(native.get());
+    Algorithm().GetPresetsManager()->SaveMenu_PrepareMenu(menu);
+    EXPECT_THAT(menu.GetMenuItems(), AllOf(Contains(Field(&CMenuItem::type, kMenuItemSaveToNewFile)),
+                                           Each(Field(&CMenuItem::type, Ne(kMenuItemSaveAsDefaultPreset))),
+                                           SizeIs(GetMenuItemCount(native.get()))));
+}
+
+TEST_F(PanelWindow, ASecondGUIComesToLifeButASecondActivationDoesNothing) {
+    OpenPlain("GNMT");
+    host->OpenGUI();
+    EXPECT_EQ(audio.RegisteredCallbacks(), 1);
+
+    Open();
+    SetWindowLongW(host->Window(), GWL_EXSTYLE, WS_EX_LAYOUTRTL);
+    host->tp.ActivateWindow(&host->instance);
+    EXPECT_EQ(GetWindowLongW(host->Window(), GWL_EXSTYLE), WS_EX_LAYOUTRTL);
+
+    host->tp.CreateGUI(&host->instance);
+    EXPECT_FALSE(IsSubclassed(host->Window()) || IsSubclassed(host->TopWindow()));
+    EXPECT_FALSE(KillTimer(host->TopWindow(), reinterpret_cast<UINT_PTR>(host->instance.algorithm)));
+    speakers.SetEnhancementsDisabled(true);
+    host->OpenGUI();
+    EXPECT_EQ(GetWindowLongW(host->Window(), GWL_EXSTYLE), 0);
+    EXPECT_EQ(Label("Music"), "Music\nMode");
+    EXPECT_EQ(Label("DisableText"), "Audio enhancement for this device is disabled");
+    speakers.SetEnhancementsDisabled(false);
+    Tick();
+    EXPECT_FALSE(ShowsOverlay());
+    const HeldMouseButton button;
+    EXPECT_THAT(HitTest({300, 10}), Pair(HTTRANSPARENT, HTCAPTION));
+}
+
+TEST_F(PanelWindow, NothingIsLeftBehindWhicheverGoesFirst) {
+    const auto countWindows = [] {
+        int count = 0;
+        const WNDENUMPROC add = [](HWND, LPARAM sum) WINAPI -> BOOL { return ++*reinterpret_cast<int*>(sum); };
+        EnumThreadWindows(GetCurrentThreadId(), add, reinterpret_cast<LPARAM>(&count));
+        return count;
+    };
+    effect.reset();
+    speakers.SetFormat(6, 48000, 16);
+    // The system adds windows of its own to a thread's first.
+    const UniqueWindow bystander = MakeTestWindow({900, 0, 910, 10});
+    const int windows = countWindows();
+
+    for (const bool windowFirst : {false, true}) {
+        PluginHost other;
+        other.OpenGUI();
+        OpenPlain("GNMT");
+        for (PluginHost* panel : {&other, &*host}) {
+            const auto timer = reinterpret_cast<UINT_PTR>(panel->instance.algorithm);
+            if (windowFirst) DestroyWindow(panel->TopWindow());
+            panel->SetState(PARAM_CLOSE, 1);
+            panel->Idle();
+            panel->tp.DeleteInstance(&panel->instance);
+            EXPECT_FALSE(KillTimer(panel->TopWindow(), timer));
+        }
+        EXPECT_FALSE(IsSubclassed(other.Window()) || IsSubclassed(other.TopWindow()));
+        EXPECT_EQ(countWindows(), windows + (windowFirst ? 0 : 2));
+        EXPECT_EQ(audio.OutstandingReferences(), 0);
+        // A semaphore can take a name only when no other object has it.
+        for (const char* name : {"Meter_VeltoAudioGFX", "PresetChangeNotification0", "TRVAAPO_Ready"}) {
+            EXPECT_TRUE(UniqueHandle(CreateSemaphoreA(nullptr, 0, 1, Format("Global\\%s", name).c_str()))) << name;
+        }
+        host.reset();
+    }
+}
+
+using Labels = PanelFixture;
+
+TEST_F(Labels, ComeFromTheStringTableAsTheEditionChooses) {
+    Open("ORRB");
+    EXPECT_EQ(Label("Recording"), "RECORDING");
+    EXPECT_EQ(Label("Master"), "OFF");
+    Open();
+    const std::pair<const char*, const char*> labels[] = {
+        {"Recording", "Recording\nMode"}, {"Internal Speakers", "SPEAKERS"},
+        {"Stereo Caption", "INTENSITY"},  {"Knee", "KNEE TYPE"},
+        {"Master Caption", "ON/STANDBY"}, {"Reset", "Reset"}};
+    for (const auto& [control, text] : labels) EXPECT_EQ(Label(control), text);
+
+    std::vector<std::string> items;
+    auto& span = static_cast<CPopup_X&>(Control("Stereo Span"));
+    for (const auto& item : span.getMenuData().GetRootMenu().getSubMenuItemVec()) items.push_back(item->GetText());
+    EXPECT_THAT(items, ElementsAre("NARROW", "NORMAL", "WIDE"));
+    EXPECT_EQ(span.GetValueWinText(0), "WIDE");
+}
+
+TEST_F(Labels, AnOptionBringsTheEffectsModeNamesAndTheAlternativeButtons) {
+    Open("ORRD");
+    EXPECT_TRUE(Control("Gaming By Name").IsDisabled());
+    EXPECT_FALSE(Control("Gaming").IsDisabled());
+
+    Configure("VeltoAudioOptions", 8);
+    Open("ORRD");
+    EXPECT_TRUE(Control("Gaming").IsDisabled());
+    EXPECT_FALSE(Control("Gaming By Name").IsDisabled());
+    EXPECT_EQ(Label("Gaming By Name"), "Voice");
+    EXPECT_EQ(Label("Music By Name"), "Music");
+
+    RegDeleteTreeA(StoreKey(kDefaults).get(), nullptr);
+    Open("ORRD");
+    EXPECT_EQ(Label("Music By Name"), "<None>");
+}
+
+TEST_F(Labels, TheLocalisedEditionSpeaksTheUsersLanguage) {
+    const UniqueKey user = StoreKey("User", true);
+    SetDWord(CreateKey(user.get(), "Software\\Tresk Audio\\VeltoAudioQnO\\General", KEY_WRITE).get(), "LangID", 1031);
+    const LCID locale = GetThreadLocale();
+    RegOverridePredefKey(HKEY_CURRENT_USER, user.get());
+    OpenPlain("GNEQ");
+    EXPECT_EQ(Label("Reset"), "RESET");
+    OpenPlain("GNLB");
+    EXPECT_EQ(Label("Reset"), "Zurücksetzen");
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    SetThreadLocale(locale);
+}
+
+}  // namespace
