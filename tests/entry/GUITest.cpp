@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "standins/effect/Installer.h"
 #include "tests/support/PluginHost.h"
+#include "tests/support/PrivateRegistry.h"
+#include "tests/support/ScriptedCoreAudio.h"
 
 using namespace std::string_literals;
 using namespace testing;
@@ -14,12 +17,20 @@ constexpr TPPoint kOnKnob{140, 25};
 // The library with the one-knob layout that this program carries.
 class GUIEntry : public Test {
 protected:
+    // Without an endpoint and the effect's presets the panel would disable the knob.
+    GUIEntry() {
+        audio.AddEndpoint();
+        PrepareEndpoint();
+    }
+
     std::vector<COLORREF> KnobPixels() const {
         std::vector<COLORREF> pixels;
         for (int16_t h = kKnob.left; h < kKnob.right; ++h) pixels.push_back(host.PixelAt({h, kOnKnob.v}));
         return pixels;
     }
 
+    ScriptedCoreAudio audio;
+    PrivateRegistry registry;
     PluginHost host{{.layout = "TEST", .resources = GetModuleHandleW(nullptr)}};
     const PluginLibrary& tp = host.tp;
     PluginInstance* instance = &host.instance;
