@@ -1,0 +1,112 @@
+#include "support/Trace.h"
+#include "tests/framework/gui/SmallTree.h"
+#include "tests/support/TraceCapture.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+using GuiTree = SmallTree;
+
+constexpr char kLayouts[] = R"(<GUITree version="3">
+  <ViewRect_List>
+    <ViewRect SubComp="AAAA"><Rect left="0" top="0" width="100" height="80"/></ViewRect>
+    <ViewRect SubComp="BBBB;CCCC"><Rect><left>0</left><top>0</top><width> 200 </width><height>90</height></Rect></ViewRect>
+  </ViewRect_List>
+  <PluginSpecificData><Note Text="a" SubComp="AAAA"/><Note Text="b" SubComp="BBBB"/><Note Text="all"/></PluginSpecificData>
+  <Control_List>
+    <cCONTROLLER Name="Shared" SubComp="AAAA;BBBB"><Class Type="Own"/>
+      <ParameterList><Param Name="LEVEL"/><Param Name="FINE" SubComp="BBBB"/></ParameterList>
+    </cCONTROLLER>
+    <cCONTROLLER Name="Second" SubComp="BBBB"><Class Type="Toggle"/>
+      <ParameterList><Param Name="LEVEL"/></ParameterList>
+    </cCONTROLLER>
+    <cCONTROLLER Name="Broken" SubComp="DDDD"><Class Type="Unheard"/></cCONTROLLER>
+  </Control_List>
+</GUITree>)";
+
+struct NotingGUI : CStandardGUI_X {
+    using CStandardGUI_X::CStandardGUI_X;
+
+    void ReadXML_PluginSpecific(const tqXML::CXMLElement* element) override {
+        for (const tqXML::CXMLElement* note : element->Children()) notes += note->AttribText("Text");
+    }
+
+    std::string notes;
+};
+
+TEST_F(GuiTree, EachLayoutGetsItsOwnElementsAtAnyDepth) {
+    const struct {
+        TCFourCC layout;
+        short width;
+        const char* notes;
+        size_t controls, controlsOfFine;
+    } cases[] = {
+        {"AAAA", 100, "aall", 1, 0}, {"BBBB", 200, "ball", 2, 1}, {"CCCC", 200, "all", 0, 0}, {"NONE", 0, "all", 0, 0}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.layout.ToString());
+        ASSERT_EQ(OpenTree(kLayouts, expected.layout, std::make_unique<NotingGUI>(&m_resources)), kNoError);
+        auto& gui = static_cast<NotingGUI&>(*m_gui);
+        for (const bool fromElement : {false, true}) {
+            if (fromElement) {
+                gui.notes.clear();
+                gui.ReadFromXML(&static_cast<const tqXML::CXMLElement&>(*tqXML::ParseXML(kLayouts)));
+                ASSERT_EQ(gui.FinishCreate(), kNoError);
+            }
+            TURect<short> view;
+            gui.GetViewRect(&view);
+            EXPECT_EQ(view.Width(), expected.width);
+            EXPECT_EQ(gui.notes, expected.notes);
+            EXPECT_EQ(gui.GetNumControllers(), expected.controls);
+            EXPECT_EQ(Param("LEVEL").GetControls().size(), expected.controls);
+            EXPECT_EQ(Param("FINE").GetControls().size(), expected.controlsOfFine);
+        }
+    }
+}
+
+TEST_F(GuiTree, AFaultLeavesAnEmptyGUIWithACodeAndATraceLine) {
+    AddImage(20, 4, 4);
+    const std::string level = Uses("LEVEL", "None");
+    const auto with = [&](Control bad) { return Tree({{"Good", "TextKnob", {10, 10}, level}, bad}); };
+    const struct {
+        std::string tree;
+        long code;
+        const char* trace;
+    } cases[] = {
+        {"", kErrResourceNotFound, "missing"},
+        {"<GUITree>\n<Flag_List></GUITree>", kErrBadXML, "line 2"},
+        {"<Other/>", kErrBadXML, "root"},
+        {with({"Bad", "Dial", {}, level}), kErrNotFound, "\"Bad\": unknown class \"Dial\""},
+        {with({"Bad", "Toggle", {}, Uses("LOUDNESS", "None")}), kErrNotFound, "LOUDNESS"},
+        {with({"Bad", "Toggle", {}, ""}), kErrBadXML, "no parameter"},
+        {with({"Bad", "Toggle", {}, Uses("LEVEL", "Sideways")}), kErrBadXML, "Sideways"},
+        {with({"Bad", "Toggle", {}, level, "", "<shiny/>"}), kErrBadXML, "shiny"},
+        {with({"Bad", "Toggle", {30000, 0}, level}), kErrBadXML, "left"},
+        {with({"Bad", "Toggle", {}, level, Bitmap("Pushed", 99)}), kErrResourceNotFound, "image 99"},
+        {with({"Bad", "Toggle", {}, Uses("LEVEL", "None", TextWin("Label", 0, 0, "<EraseBitmap ResID='98'/>"))}),
+         kErrResourceNotFound, "image 98"},
+        {with({"Bad", "RotationKnob", {}, level, "<Steps>0</Steps><BitmapSequence ResID='20'/>"}), kErrBadXML, "Steps"},
+        {with({.name = "Bad",
+               .type = "Graph",
+               .at = {},
+               .params = level,
+               .more = "<DependentsList><Dependent>Lost</Dependent></DependentsList>"}),
+         kErrNotFound, "Lost"},
+    };
+    TraceCapture capture;
+    SetTraceLevel(1);
+    for (const auto& [tree, code, trace] : cases) {
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(OpenTree(tree), code);
+        EXPECT_THAT(capture.TakeLines(), Contains(HasSubstr(trace)));
+        EXPECT_EQ(m_gui->GetNumControllers(), 0u);
+        EXPECT_THAT(Param("LEVEL").GetControls(), IsEmpty());
+        Drag({30, 30}, 0, -10);
+        EXPECT_FALSE(Key(VK_TAB));
+    }
+    SetTraceLevel(-1);
+}
+
+}  // namespace
