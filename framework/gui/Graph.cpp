@@ -1,12 +1,7 @@
 #include "framework/gui/Graph.h"
 
-#include <climits>
-#include <typeinfo>
-
-#include "framework/core/Numbers.h"
-#include "framework/gui/GraphLines.h"
+#include "framework/gui/GraphData.h"
 #include "framework/gui/GuiTree.h"
-#include "framework/gui/XMLFields.h"
 
 using tqXML::CXMLElement;
 
@@ -47,10 +42,6 @@ void TCGraph::FinishCreateSelf(CGraphicManagerAbs& manager) {
     m_primitive = CreateGraphData(*drawClass, GetLeadParam().GetAlg()->GetDrawClassFactories());
     const long error = m_primitive ? m_primitive->FinishCreate(&manager) : kErrNotFound;
     if (error) throw GuiTreeError{error, "its parameter's draw class cannot be used"};
-    const TCGraphData& primitive = *m_primitive;
-    if (typeid(primitive) == typeid(TCDrawGraph_LineStrip) && !drawClass->HasChild("LinePattern")) {
-        m_lineThickness = FieldNumber(*drawClass, "LineThickness").value_or(1);
-    }
 }
 
 void TCGraph::UpdatePointerSelf(unsigned long) {
@@ -69,33 +60,13 @@ void TCGraph::UpdatePointerSelf(unsigned long) {
     const bool sameFrame = range == m_range && plot == m_primitive->GetDrawableRect();
     if (sameFrame && std::ranges::equal(points, m_points)) return;
 
-    Invalidate(sameFrame ? FindChangedArea(points) : plot);
+    Invalidate(sameFrame ? m_primitive->FindChangedArea(points) : plot);
     m_range = range;
     m_points.assign(points.begin(), points.end());
     m_primitive->SetDrawableRect(plot);
     m_primitive->SetDataRange({0, 0}, range);
     m_primitive->SetThicknessFactor(plot.Width() / kNominalWidth);
     m_primitive->SetPoints(points);
-}
-
-TURect<short> TCGraph::FindChangedArea(std::span<const TCPoint<short>> points) const {
-    const TURect<short>& plot = GetDrawableRect();
-    if (!m_lineThickness || points.size() != m_points.size()) return plot;
-
-    // Around the old and the new ends of every segment that has moved.
-    TCPoint<short> low(SHRT_MAX, SHRT_MAX), high(SHRT_MIN, SHRT_MIN);
-    for (size_t i = 1; i < points.size(); ++i) {
-        if (points[i - 1] == m_points[i - 1] && points[i] == m_points[i]) continue;
-        for (const TCPoint<short>& end : {points[i - 1], points[i], m_points[i - 1], m_points[i]}) {
-            low.Set(std::min(low.h, end.h), std::min(low.v, end.v));
-            high.Set(std::max(high.h, end.h), std::max(high.v, end.v));
-        }
-    }
-    const double margin = *m_lineThickness * plot.Width() / kNominalWidth / 2 + 2;
-    const TCPoint<double> topLeft = GetPointAt(low.h / m_range.h, high.v / m_range.v);
-    const TCPoint<double> bottomRight = GetPointAt(high.h / m_range.h, low.v / m_range.v);
-    return plot.Intersection({RoundTo<short>(topLeft.v - margin), RoundTo<short>(topLeft.h - margin),
-                              RoundTo<short>(bottomRight.v + margin + 1), RoundTo<short>(bottomRight.h + margin + 1)});
 }
 
 void TCGraph::RequestGraphicRefresh() { Update(); }

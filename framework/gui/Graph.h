@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <span>
 #include <vector>
 
 #include "framework/gui/Control.h"
@@ -34,14 +32,10 @@ protected:
     void DrawChildrenSelf(CGraphicManagerAbs& manager) override;
 
 private:
-    TURect<short> FindChangedArea(std::span<const TCPoint<short>> points) const;
-
     CTQImage m_grid;
     Sprite m_gridSprite;
     // Null when the parameter has no draw class.
     std::shared_ptr<TCGraphData> m_primitive;
-    // The thickness of a plain line through the points; nothing for a primitive of which any part may follow any point.
-    std::optional<double> m_lineThickness;
     // As on screen: the points, and their coordinates at the top right of the plot.
     std::vector<TCPoint<short>> m_points;
     TCPoint<double> m_range;

@@ -46,6 +46,8 @@ void TCGraphData::SetPoints(std::span<const TCPoint<short>> points) {
     SetRefresh();
 }
 
+TURect<short> TCGraphData::FindChangedArea(std::span<const TCPoint<short>>) const { return GetDrawableRect(); }
+
 void TCGraphData::SetDataRange(TCPoint<double> bottomLeft, TCPoint<double> topRight) {
     if (bottomLeft != m_bottomLeft || topRight != m_topRight) SetRefresh();
     m_bottomLeft = bottomLeft;
@@ -57,6 +59,7 @@ void TCGraphData::SetThicknessFactor(double factor) {
     m_thicknessFactor = factor;
 }
 
+double TCGraphData::GetThicknessFactor() const { return m_thicknessFactor; }
 CGraphicManagerAbs* TCGraphData::GetManager() const { return m_manager; }
 const std::vector<TCPoint<double>>& TCGraphData::GetPoints() const { return m_points; }
 

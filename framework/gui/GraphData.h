@@ -36,6 +36,8 @@ public:
     long GetPointCount() const;
     // Copies the parameter's points; marks the primitive for redraw when they differ from the last ones.
     void SetPoints(std::span<const TCPoint<short>> points);
+    // What would have to be repainted after SetPoints with these: all of the drawable, unless the class knows better.
+    virtual TURect<short> FindChangedArea(std::span<const TCPoint<short>> points) const;
     // The data values in the middle of the bottom left and of the top right pixel; at first (0, 0) and (1000, 1000).
     void SetDataRange(TCPoint<double> bottomLeft, TCPoint<double> topRight);
     // Multiplies the thickness of every line, so that it can grow with the layout.
@@ -53,6 +55,7 @@ protected:
     std::vector<TCPoint<double>> ToPixels(std::span<const TCPoint<double>> data) const;
     // The pixels from the first point to the second; the whole drawable while there are fewer than two.
     TURect<short> GetSpannedRect() const;
+    double GetThicknessFactor() const;
     // Draws through pixel positions, with the thickness factor.
     void DrawLine(std::span<const TCPoint<double>> pixels, TCRGBAColor color, double thickness,
                   const TCLinePattern& pattern = TCLinePattern()) const;

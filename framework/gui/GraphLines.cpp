@@ -9,12 +9,14 @@ using tqXML::CXMLElement;
 
 namespace {
 
+// Each pass lets a point act on one more neighbour.
+constexpr size_t kEveningPasses = 4;
+
 // The points of a curve were rounded to whole numbers, which shows as stairs on a gentle slope. This moves each towards
 // the line through its neighbours, but no further than the tolerance.
 void EvenOut(std::vector<TCPoint<double>>& points, double tolerance) {
-    constexpr int kPasses = 4;
     const std::vector<TCPoint<double>> given = points;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    for (size_t pass = 0; pass < kEveningPasses; ++pass) {
         const std::vector<TCPoint<double>> last = points;
         for (size_t i = 1; i + 1 < points.size(); ++i) {
             const TCPoint<double> before = last[i - 1], point = last[i], after = last[i + 1];
@@ -35,6 +37,29 @@ void TCDrawGraph_LineStrip::DrawSelf() {
     const double pixelsPerUnit = std::abs(ToPixel({0, 1}).v - ToPixel({0, 0}).v);
     EvenOut(pixels, std::min(1.0, pixelsPerUnit) / 2);
     DrawStrip(pixels);
+}
+
+TURect<short> TCDrawGraph_LineStrip::FindChangedArea(std::span<const TCPoint<short>> points) const {
+    const std::vector<TCPoint<double>>& old = GetPoints();
+    // Dashes shift along all that follows a change.
+    if (points.size() != old.size() || m_pattern.GetCells() != TCLinePattern::kSolid) return GetDrawableRect();
+    const auto next = [&](size_t i) { return TCPoint<double>(points[i].h, points[i].v); };
+    size_t first = 0, end = old.size();
+    while (first < end && next(first) == old[first]) ++first;
+    while (first < end && next(end - 1) == old[end - 1]) --end;
+    if (first == end) return {};
+
+    constexpr size_t kReach = kEveningPasses + 1;
+    TCPoint<double> low = old[first], high = low;
+    for (size_t i = first - std::min(first, kReach); i < std::min(end + kReach, old.size()); ++i) {
+        low.Set(std::min({low.h, old[i].h, next(i).h}), std::min({low.v, old[i].v, next(i).v}));
+        high.Set(std::max({high.h, old[i].h, next(i).h}), std::max({high.v, old[i].v, next(i).v}));
+    }
+    const TCPoint<double> a = ToPixel(low), b = ToPixel(high);
+    const double margin = m_thickness * GetThicknessFactor() / 2 + 2;
+    return GetDrawableRect().Intersection(
+        {RoundTo<short>(std::min(a.v, b.v) - margin), RoundTo<short>(std::min(a.h, b.h) - margin),
+         RoundTo<short>(std::max(a.v, b.v) + margin), RoundTo<short>(std::max(a.h, b.h) + margin)});
 }
 
 void TCDrawGraph_LineStrip::ReadFromXML(const CXMLElement* element) {
@@ -78,6 +103,10 @@ void TCDrawGraph_SurroundScope::DrawSelf() {
     }
     if (!pixels.empty()) pixels.push_back(pixels.front());
     DrawStrip(pixels);
+}
+
+TURect<short> TCDrawGraph_SurroundScope::FindChangedArea(std::span<const TCPoint<short>>) const {
+    return GetDrawableRect();
 }
 
 TCGraphData* TCDrawGraph_LineSeries::Clone() const { return CloneOf(*this); }

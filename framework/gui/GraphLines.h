@@ -13,6 +13,7 @@ public:
     void DrawSelf() override;
     void ReadFromXML(const tqXML::CXMLElement* element) override;
     tqXML::CXMLElement* WriteToXML(tqXML::CXMLElement* element) override;
+    TURect<short> FindChangedArea(std::span<const TCPoint<short>> points) const override;
 
     void SetLineColor(TCRGBAColor color);
 
@@ -31,6 +32,7 @@ class TRESK_API TCDrawGraph_SurroundScope : public TCDrawGraph_LineStrip {
 public:
     TCGraphData* Clone() const override;
     void DrawSelf() override;
+    TURect<short> FindChangedArea(std::span<const TCPoint<short>> points) const override;
 };
 
 struct sLineDescription {

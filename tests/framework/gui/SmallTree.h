@@ -7,7 +7,7 @@
 // controls that it needs.
 class SmallTree : public WindowedGUI {
 protected:
-    // Draws a curve through the first band's gain when that curve is acknowledged, and keeps a log.
+    // Puts the right half of the curve at the first band's gain when the curve is acknowledged, and keeps a log.
     struct Algorithm : cALGORITHM {
         Algorithm(TCFourCC layout, SmallTree& owner) : cALGORITHM({layout}, &owner.m_resources), test(owner) {
             SetExecCallBack(OnGesture, reinterpret_cast<long>(this));
@@ -29,10 +29,10 @@ protected:
         }
 
         long OnParamAcknowledged(uint32_t param) override {
-            const short gain = short(GetParamState(test.IdOf("GAIN")));
-            const TCPoint<short> curve[] = {{0, 50}, {250, 50}, {500, gain}, {750, gain}, {1000, gain}};
-            if (param == test.IdOf("CURVE")) {
-                std::ranges::copy(curve, GetParam(param).GetGraphPoints(GetActiveSetup()).begin());
+            short h = 0;
+            for (TCPoint<short>& point : GetParam(param).GetGraphPoints(GetActiveSetup())) {
+                point.Set(h, h < 500 ? 50 : short(GetParamState(test.IdOf("GAIN"))));
+                h += 20;
             }
             return cALGORITHM::OnParamAcknowledged(param);
         }
@@ -128,7 +128,7 @@ protected:
                 Parameter("FREQ", "linear", 0, 200, 1, 100) + Parameter("GAIN2", "linear", -50, 50, 1, 0) +
                 Parameter("FREQ2", "linear", 0, 200, 1, 104) +
                 Parameter("CURVE", "linear", 0, 1000, 1, 0,
-                          "<Flags><NotSavable/></Flags><DrawClass Type='DrawLineStrip'><Data Type='Point'>5</Data>"
+                          "<Flags><NotSavable/></Flags><DrawClass Type='DrawLineStrip'><Data Type='Point'>51</Data>"
                           "<LineColor red='255' green='255' blue='255'/><LineThickness>9</LineThickness></DrawClass>") +
                 "</Parameter_List>");
     }
