@@ -22,7 +22,9 @@ std::optional<std::string_view> SkipPast(std::string_view& text, std::string_vie
 // The number in "[CusEffectSettings1f.AddReg]"; 0 for any other section.
 uint32_t SectionNumber(std::string_view header) {
     TextScanner scanner(header);
-    return scanner.Accept("[CusEffectSettings") ? scanner.Hex().value_or(0) : 0;
+    if (!scanner.Accept("[CusEffectSettings")) return 0;
+    const std::optional<uint32_t> number = scanner.Hex();
+    return number && scanner.Accept(".AddReg]") ? *number : 0;
 }
 
 std::vector<uint8_t> ReadByteList(std::string_view text) {

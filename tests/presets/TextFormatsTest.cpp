@@ -20,6 +20,7 @@ TEST(Inf, BlobLinesBecomePresetsNamedAfterTheirSection) {
              line(3) + "\n[Other]\n" + line(4),
          true,
          {"SlvInf:1f(1,2) 1=0.5", "SlvInf:1f(1,2) 2=0.5", "SlvInf:20(1,2) 3=0.5", "SlvInf:0(1,2) 4=0.5"}},
+        {"[CusEffectSettingsDefault.AddReg]\n" + line(1), true, {"SlvInf:0(1,2) 1=0.5"}},
         {prefix + "0x53, 0X56 156,54," + ShortBlobText(1).substr(12), true, {"SlvInf:0(1,2) 1=0.5"}},
         {line(1) + ",\\\r\n01,02", true, {"SlvInf:0(1,2) 1=0.5"}},
         {line(1) + " \r\nAddReg=Next", true, {"SlvInf:0(1,2) 1=0.5"}},
