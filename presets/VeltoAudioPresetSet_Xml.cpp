@@ -92,9 +92,11 @@ void AddValues(CVeltoAudioPreset& preset, std::string_view genericType, std::str
         tokens.erase(tokens.begin() + kDroppedPosition);
     }
     for (size_t position = 0; position < tokens.size(); ++position) {
+        // Tabs separate nothing, so those that indent a line are still on its first token.
+        const std::string_view token = Trim(tokens[position]);
         uint32_t id = 0;
-        if (IsPresentToken(tokens[position]) && mapIndex(static_cast<int>(position), id)) {
-            preset.AppendParameter(id, TokenValue(tokens[position]));
+        if (IsPresentToken(token) && mapIndex(static_cast<int>(position), id)) {
+            preset.AppendParameter(id, TokenValue(token));
         }
     }
 }

@@ -54,6 +54,11 @@ TEST_F(Xml, ATokenIsWorthTheDecimalNumberAtItsStart) {
     }
 }
 
+TEST_F(Xml, IndentingWithTabsChangesNoValue) {
+    EXPECT_EQ(ReadValues("VTAD", "\n\t\t1\n\t\t* 2\n\t\t3\n\t"),
+              (Parameters{{AudioId(0), 1}, {AudioId(2), 2}, {AudioId(3), 3}}));
+}
+
 TEST_F(Xml, OnlyAudioListsOf68To117ValuesLosePosition67) {
     const struct {
         const char* type;
