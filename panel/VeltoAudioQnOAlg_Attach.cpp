@@ -5,20 +5,22 @@
 #include "Shared/EffectKind.h"
 #include "panel/HostWindow.h"
 #include "panel/VeltoAudioQnOAlg.h"
-#include "support/Text.h"
 
 namespace {
 
 struct LauncherProduct {
     EProduct product;
     uint32_t logo;
-    const char* name;
+    const char* text;
 };
 
 constexpr LauncherProduct kLauncherProducts[] = {
-    {EProduct::kAudio, PARAM_LOGO_VELTO_AUDIO, "VELTOAudio"},
-    {EProduct::kVolume, PARAM_LOGO_VELTO_VOLUME_SD, "VELTOVolume SD"},
-    {EProduct::kLightAudio, PARAM_LOGO_VELTO_AUDIO_LE, "VELTOAudio LE"},
+    {EProduct::kAudio, PARAM_LOGO_VELTO_AUDIO,
+     "Tresk VELTOAudio delivers studio quality\nsound for an enhanced listening experience."},
+    {EProduct::kVolume, PARAM_LOGO_VELTO_VOLUME_SD,
+     "Tresk VELTOVolume SD delivers studio quality\nsound for an enhanced listening experience."},
+    {EProduct::kLightAudio, PARAM_LOGO_VELTO_AUDIO_LE,
+     "Tresk VELTOAudio LE delivers studio quality\nsound for an enhanced listening experience."},
 };
 
 }  // namespace
@@ -64,12 +66,9 @@ void CVeltoAudioQnOAlg::LoadStateFromEffect() {
 }
 
 void CVeltoAudioQnOAlg::ShowLauncherProduct() {
-    for (const auto& [product, logo, name] : kLauncherProducts) {
+    for (const auto& [product, logo, text] : kLauncherProducts) {
         ShowDisabled(logo, product != m_edition.product);
-        if (product != m_edition.product) continue;
-        GetParam(PARAM_LABEL_LAUNCHER_TEXT)
-            .SetLabelString(
-                Format("Tresk %s delivers studio quality\nsound for an enhanced listening experience.", name));
+        if (product == m_edition.product) GetParam(PARAM_LABEL_LAUNCHER_TEXT).SetLabelString(text);
     }
 }
 
