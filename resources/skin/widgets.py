@@ -23,8 +23,12 @@ def feedback(s, rect, radius=art.RADIUS):
 
 
 def off_on(param, off, on):
-    """Two pictures in the order of the parameter's states: for a bypass, 0 means on."""
-    return [on, off] if param.endswith(("_BYPASS", "MASTERBP")) else [off, on]
+    """Two pictures in the order of the parameter's states.
+
+    Only for the master does 0 mean on. The sections' _BYPASS parameters, despite their names, hold the effect's
+    "active" values.
+    """
+    return [on, off] if param == "MASTERBP" else [off, on]
 
 
 def veils(s, rect, colour, *switches):
