@@ -11,11 +11,12 @@ CONFIGURE = cmake -G Ninja --log-level=WARNING --toolchain cmake/mingw-i686.cmak
 TEST_WINE = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-test scripts/with-wine $(DEPS)
 SOURCES = $(wildcard $(shell git ls-files -co --exclude-standard '*.h' '*.c' '*.cpp'))
 
-.PHONY: help setup dist run test fuzzers fuzz fuzz-replay format check-format clean
+.PHONY: help setup dist run screenshots test fuzzers fuzz fuzz-replay format check-format clean
 
 help:
 	@echo "make run [LAYOUT=code] open the panel; ORRA is Advanced, ORRB Basic, ORRE compact"
 	@echo "make test [ONLY=name]  build and run all tests, or one test program"
+	@echo "make screenshots       a picture of each layout, in dist/screenshots/"
 	@echo "make fuzz              fuzz the preset readers for FUZZ_SECONDS (fuzz-replay only replays the seeds)"
 	@echo "make dist              the optimised deliverables, in dist/"
 	@echo "make format            format the sources (check-format only checks)"
@@ -45,6 +46,9 @@ else
 run: dist
 	@WINEPREFIX=$(RUN_PREFIX) scripts/with-wine $(DEPS) scripts/run-panel dist $(LAYOUT)
 endif
+
+screenshots: dist
+	@env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-screenshots scripts/with-wine $(DEPS) scripts/screenshots dist
 
 test: build/checked/build.ninja $(if $(ONLY),,dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
