@@ -57,14 +57,16 @@ void TCGraph::UpdatePointerSelf(unsigned long) {
     const auto* vertical = GetMarkers().empty() ? nullptr : GetMarkers().front()->FindParam(kRegisterMouseVertical);
     const TCPoint<double> range(RangeOf(&lead), RangeOf(vertical));
     const std::span<const TCPoint<short>> points = lead.GetParam().GetGraphPoints(lead.GetAlg()->GetActiveSetup());
-    const bool sameFrame = range == m_range && plot == m_primitive->GetDrawableRect();
+    const Part part = GetShownPart();
+    const bool sameFrame = range == m_range && part == m_part && plot == m_primitive->GetDrawableRect();
     if (sameFrame && std::ranges::equal(points, m_points)) return;
 
     Invalidate(sameFrame ? m_primitive->FindChangedArea(points) : plot);
     m_range = range;
+    m_part = part;
     m_points.assign(points.begin(), points.end());
     m_primitive->SetDrawableRect(plot);
-    m_primitive->SetDataRange({0, 0}, range);
+    m_primitive->SetDataRange({part.start * range.h, 0}, {(part.start + part.width) * range.h, range.v});
     m_primitive->SetThicknessFactor(plot.Width() / kNominalWidth);
     m_primitive->SetPoints(points);
 }

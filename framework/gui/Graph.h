@@ -36,7 +36,8 @@ private:
     Sprite m_gridSprite;
     // Null when the parameter has no draw class.
     std::shared_ptr<TCGraphData> m_primitive;
-    // As on screen: the points, and their coordinates at the top right of the plot.
+    // As on screen: the points, their coordinates at the ends of the two scales, and the part that is shown.
     std::vector<TCPoint<short>> m_points;
     TCPoint<double> m_range;
+    Part m_part;
 };

@@ -164,8 +164,10 @@ const CMarker_X* TCMarkerHome::FindMarker(TCPoint<short> point) const {
 
 TURect<short> TCMarkerHome::GetBoundsRect() const { return m_boundsRect; }
 void TCMarkerHome::SetBoundsRect(TURect<short> rect) { m_boundsRect = rect; }
+TCMarkerHome::Part TCMarkerHome::GetShownPart() const { return m_shownPart; }
+void TCMarkerHome::SetShownPart(Part part) { m_shownPart = part; }
 
 TCPoint<double> TCMarkerHome::GetPointAt(double horizontal, double vertical) const {
-    return {m_boundsRect.left + horizontal * (m_boundsRect.Width() - 1),
+    return {m_boundsRect.left + (horizontal - m_shownPart.start) / m_shownPart.width * (m_boundsRect.Width() - 1),
             m_boundsRect.top + (1 - vertical) * (m_boundsRect.Height() - 1)};
 }

@@ -52,6 +52,14 @@ class TRESK_API TCMarkerHome {
 public:
     static constexpr long kNoMarker = -1;
 
+    // In fractions of the horizontal scale.
+    struct Part {
+        double start = 0;
+        double width = 1;
+
+        bool operator==(const Part&) const = default;
+    };
+
     virtual ~TCMarkerHome();
 
     // The marker has been let go; dragged tells a drag from a click.
@@ -77,11 +85,15 @@ public:
     const CMarker_X* FindMarker(TCPoint<short> point) const;
     TURect<short> GetBoundsRect() const;
     void SetBoundsRect(TURect<short> rect);
+    // The part of the horizontal scale that fills the bounds; at first all of it.
+    Part GetShownPart() const;
+    void SetShownPart(Part part);
     // The pixel at these fractions, which count from the bottom left pixel of the bounds.
     TCPoint<double> GetPointAt(double horizontal, double vertical) const;
 
 private:
     long m_masterMarker = kNoMarker;
     TURect<short> m_boundsRect;
+    Part m_shownPart;
     std::vector<CMarker_X*> m_markers;
 };
