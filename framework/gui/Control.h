@@ -192,6 +192,8 @@ protected:
     void Invalidate(const TURect<short>& rect);
     // Replaces a sprite, and has both places repainted if that is a change.
     void Show(Sprite& shown, const Sprite& next);
+    // The same for a rectangle that the class fills itself.
+    void ShowArea(TURect<short>& shown, const TURect<short>& next, bool contentChanged);
     // Held down with the pointer inside, or in a drag.
     bool IsPushed() const;
     // The present press has moved a value.
@@ -254,7 +256,6 @@ private:
     bool IsLit() const;
     void UpdateSelection();
     void UpdateTexts(size_t paramIndex);
-    void ShowArea(TURect<short>& shown, const TURect<short>& next, bool contentChanged);
     void DrawPictures(CGraphicManagerAbs& manager);
     void DrawTexts(CGraphicManagerAbs& manager);
 

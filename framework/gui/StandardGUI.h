@@ -189,6 +189,10 @@ public:
     // Runs a change of that parameter by the user as a part of the present gesture, which is one automation gesture and
     // one undo step, and lasts until the button is released or the event is over.
     BUFFER_HEADER* ChangeParam(uint32_t paramID, const std::function<BUFFER_HEADER*()>& change);
+    // Runs a call of the host or a timer, after which the GUI may no longer exist. Does nothing during a CallOut.
+    void Serve(const std::function<void()>& call);
+    // The release that ends a press which is called off.
+    static TCEventData ReleaseOutside();
     // Runs code that may run the message loop. Should the GUI be disposed meanwhile, this does not return, but unwinds
     // to the host's call.
     void CallOut(const std::function<void()>& call);
@@ -213,8 +217,6 @@ private:
     // Thrown by CallOut.
     struct Disposed {};
 
-    // Runs one of the host's calls, after which the GUI may no longer exist. Does nothing during a CallOut.
-    void Serve(const std::function<void()>& call);
     long RunInput(TCEventData* event, const std::function<void(TCEventData&)>& handler);
     void RunCommand(const std::function<void()>& command);
     void RunUndoable(const std::string& name, const std::function<void(cALGORITHM&)>& change);
@@ -238,7 +240,6 @@ private:
     void SetHovered(cControl_X* control, TCEventData* event);
     void PressControl(cControl_X& control, TCEventData* event);
     void DragControls(TCEventData* event, double deltaH, double deltaV);
-    static TCEventData ReleaseOutside();
     void EndPress(TCEventData* event);
     void CancelPress();
     void EndGesture();
