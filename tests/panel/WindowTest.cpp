@@ -1,5 +1,6 @@
 #include "framework/core/PresetsManager.h"
 #include "framework/gui/Popup.h"
+#include "panel/CodecPanelLauncher.h"
 #include "tests/panel/PanelFixture.h"
 #include "tests/support/TestWindow.h"
 
@@ -42,6 +43,18 @@ TEST_F(PanelWindow, AlwaysOnTopIsTheTopLevelWindows) {
         Set(PARAM_ALWAYS_ON_TOP, onTop);
         EXPECT_EQ((GetWindowLongW(host->TopWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, onTop);
     }
+}
+
+TEST_F(PanelWindow, OnlyOneOfTheLaunchButtonsCallsOnTheCodecsRunningPanel) {
+    const UniqueWindow codecPanel = MakeTestWindow({900, 0, 910, 10});
+    SetWindowTextA(codecPanel.get(), "Solvane HD Audio CPL for Vista");
+    const UINT number = RegisterWindowMessageA(kCodecPanelMessageName);
+    OpenPlain("GNLA");
+    MSG message;
+    Set(PARAM_LAUNCH_VELTOAUDIO_KALTORA_STANDALONE, 1);
+    EXPECT_FALSE(PeekMessageA(&message, codecPanel.get(), number, number, PM_REMOVE));
+    Set(PARAM_LAUNCH_VELTOAUDIO_IN_DREL_GUI, 1);
+    EXPECT_TRUE(PeekMessageA(&message, codecPanel.get(), number, number, PM_REMOVE));
 }
 
 TEST_F(PanelWindow, TheBandDragsTheWindowExceptOnControls) {
