@@ -2,13 +2,12 @@
 
 #include <msxml2.h>
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "presets/ParamMap.h"
 #include "presets/PresetText.h"
 #include "support/Encoding.h"
+#include "support/ParseNumber.h"
 #include "support/Text.h"
 
 namespace {
@@ -75,12 +74,7 @@ std::optional<std::string> SelectText(IXMLDOMNode& context, std::wstring_view qu
 }
 
 // The decimal number at the token's start, whatever the locale. 0 when there is none that a double can hold.
-double TokenValue(std::string_view token) {
-    if (token.starts_with('+') && !token.starts_with("+-")) token.remove_prefix(1);
-    double value = 0;
-    std::from_chars(token.data(), token.data() + token.size(), value);
-    return std::isfinite(value) ? value : 0;
-}
+double TokenValue(std::string_view token) { return TakeNumber(token).value_or(0); }
 
 void AddValues(CVeltoAudioPreset& preset, std::string_view genericType, std::string_view values) {
     const bool audio = genericType == "VTAD";

@@ -11,13 +11,7 @@
 #include <string_view>
 
 #include "framework/core/Export.h"
-
-// The whole text, apart from blanks around it, must be one finite decimal number.
-TRESK_API std::optional<double> ParseDouble(std::string_view text);
-TRESK_API std::optional<long> ParseLong(std::string_view text);
-
-// Reads the finite number at the start of the text, after any blanks, and leaves the text at what follows it.
-TRESK_API std::optional<double> TakeNumber(std::string_view& text);
+#include "support/ParseNumber.h"
 
 // The number that the text starts with, or 0.
 TRESK_API double TUAtof(const char* text);

@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 
 #include "standins/effect/EffectServer.h"
 #include "standins/effect/Installer.h"
 #include "standins/effect/TestSignal.h"
+#include "support/ParseNumber.h"
 #include "support/Text.h"
 
 namespace {
@@ -37,13 +37,6 @@ struct Options {
     std::string endpoint;
 };
 
-std::optional<int> ParseMode(std::string_view text) {
-    int mode = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), mode);
-    if (error != std::errc{} || end != text.end() || mode < 0) return std::nullopt;
-    return mode;
-}
-
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
     Options options;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -54,8 +47,8 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
         } else if (option == "--endpoint" && hasValue) {
             options.endpoint = arguments[++i];
         } else if (option == "--output" && hasValue) {
-            options.output = ParseMode(arguments[++i]);
-            if (!options.output) return std::nullopt;
+            options.output = ParseLong(arguments[++i]);
+            if (!options.output || *options.output < 0) return std::nullopt;
         } else {
             return std::nullopt;
         }

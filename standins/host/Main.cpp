@@ -1,10 +1,10 @@
 // VeltoAudioHost.exe takes the place of the application that loads the plug-in, so that the panel can be seen and used.
 
-#include <charconv>
 #include <span>
 #include <stdexcept>
 
 #include "standins/host/HostWindow.h"
+#include "support/ParseNumber.h"
 #include "support/Text.h"
 
 namespace {
@@ -37,13 +37,6 @@ struct Options {
     std::string endpoint;
 };
 
-std::optional<int> ParseDpi(std::string_view text) {
-    int dpi = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), dpi);
-    if (error != std::errc{} || end != text.end() || dpi <= 0) return std::nullopt;
-    return dpi;
-}
-
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
     Options options;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -52,8 +45,8 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
         if (option == "--help") {
             options.help = true;
         } else if (option == "--dpi" && hasValue) {
-            options.dpi = ParseDpi(arguments[++i]);
-            if (!options.dpi) return std::nullopt;
+            options.dpi = ParseLong(arguments[++i]);
+            if (!options.dpi || *options.dpi <= 0) return std::nullopt;
         } else if (option == "--endpoint" && hasValue) {
             options.endpoint = arguments[++i];
             // The panel would pass over anything else and control the default endpoint.
