@@ -1,6 +1,6 @@
 #pragma once
 
-// What the channel carries to the effect. The message area is not aligned, so copy these in and out with memcpy.
+// What the channel carries to the effect. The message area is not aligned, so copy these in and out as bytes.
 
 #include <cstddef>
 #include <cstdint>

@@ -4,15 +4,11 @@
 
 #include "Shared/EffectIds.h"
 #include "Shared/EndpointNumbering.h"
+#include "support/RawBytes.h"
 
 namespace {
 
 constexpr double kBypassed = 1.0;
-
-template <typename T>
-std::span<const uint8_t> BytesOf(const T& object) {
-    return {reinterpret_cast<const uint8_t*>(&object), sizeof object};
-}
 
 }  // namespace
 
@@ -62,7 +58,7 @@ bool CMyAPO::SetParameter(unsigned id, double value) {
     if (!StoreParameters({&id, 1}, {&value, 1})) return false;
 
     const FxParameterMessage message{.header = {.type = FxMsgSetParameter, .idOrCount = id}, .value = value};
-    const bool delivered = EnsureEventsAndChannel() && m_channel.Send(BytesOf(message));
+    const bool delivered = EnsureEventsAndChannel() && m_channel.Send(RawBytes(message));
     m_parameterChange.Signal();
     return delivered;
 }
@@ -106,10 +102,10 @@ bool CMyAPO::SendParameters(std::span<const unsigned> ids, std::span<const doubl
     if (ids.size() > MaxArrayEntries(area.size())) return false;
 
     const FxParametersArrayMessage message{.header = {.type = FxMsgSetParametersArray, .idOrCount = ids.size()}};
-    auto end = std::ranges::copy(BytesOf(message), area.begin()).out;
+    auto end = std::ranges::copy(RawBytes(message), area.begin()).out;
     for (size_t i = 0; i < ids.size(); ++i) {
         const FxParameterEntry entry{.id = ids[i], .value = IsHeldByBypass(ids[i]) ? kBypassed : values[i]};
-        end = std::ranges::copy(BytesOf(entry), end).out;
+        end = std::ranges::copy(RawBytes(entry), end).out;
     }
     return m_channel.Send({area.begin(), end});
 }
@@ -133,7 +129,7 @@ bool CMyAPO::SetChunk(unsigned id, const void* data, unsigned size) {
     const std::span<uint8_t> area = m_channel.GetMessageArea();
     if (size > MaxChunkSize(area.size())) return false;
     const FxChunkMessage message{.header = {.type = FxMsgSetChunk, .idOrCount = id, .size = size}};
-    const auto body = std::ranges::copy(BytesOf(message), area.begin()).out;
+    const auto body = std::ranges::copy(RawBytes(message), area.begin()).out;
     return m_channel.Send({area.begin(), std::copy_n(static_cast<const uint8_t*>(data), size, body)});
 }
 

@@ -1,6 +1,6 @@
 #include "audio/AudioProperties.h"
 
-#include <algorithm>
+#include "support/RawBytes.h"
 
 namespace {
 
@@ -67,9 +67,7 @@ bool CAudioProperties::RefreshEndpointFormat() {
         return false;
     }
 
-    DeviceFormat format;
-    std::copy_n(value.blob.pBlobData, std::min<size_t>(value.blob.cbSize, sizeof format),
-                reinterpret_cast<BYTE*>(&format));
+    const auto format = FromRawBytes<DeviceFormat>({value.blob.pBlobData, value.blob.cbSize});
     if (format == m_format) return false;
     m_format = format;
     return true;

@@ -154,7 +154,7 @@ std::optional<std::vector<CPresetInfo>> ReadPresetResource(const cALGORITHM& alg
 long ReadPresetsFile(const tqFM::TCStPath& path, EMenuItemType section, CPresetsFileInfo& file) {
     const auto bytes = ReadWholeFile(path.Text());
     if (!bytes) return kErrFileRead;
-    const auto root = tqXML::ParseXML({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    const auto root = tqXML::ParseXML(AsText(*bytes));
     if (!root) return kErrBadXML;
     auto presets = ReadPresetTree(*root, section);
     if (!presets) return kErrBadData;
@@ -166,6 +166,5 @@ long ReadPresetsFile(const tqFM::TCStPath& path, EMenuItemType section, CPresets
 
 long WritePresetsFile(const tqFM::TCStPath& path, std::span<const CPresetInfo> presets) {
     const std::string document = tqXML::WriteXML(WritePresetTree(presets));
-    const std::span bytes(reinterpret_cast<const uint8_t*>(document.data()), document.size());
-    return WriteWholeFile(path.Text(), bytes) ? kNoError : kErrFileWrite;
+    return WriteWholeFile(path.Text(), AsBytes(document)) ? kNoError : kErrFileWrite;
 }

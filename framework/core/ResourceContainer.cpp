@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 
+#include "support/Text.h"
+
 namespace {
 
 struct Attachment {
@@ -48,7 +50,7 @@ std::span<const uint8_t> TTResContainerType::GetResource(std::string_view type, 
 std::optional<tqXML::CXMLElement> TTResContainerType::ReadXML(std::string_view type, long id) const {
     const std::span<const uint8_t> bytes = GetResource(type, id);
     if (bytes.empty()) return std::nullopt;
-    return tqXML::ParseXML({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    return tqXML::ParseXML(AsText(bytes));
 }
 
 long RMAttachResContainer(HMODULE key, TTResContainerType** container) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "support/RawBytes.h"
+#include "support/Text.h"
+
 namespace {
 
 // 32-bit FNV-1a.
@@ -11,22 +14,10 @@ uint32_t Checksum(std::string_view bytes) {
     return hash;
 }
 
-template <typename T>
-std::string_view BytesOf(const T& value) {
-    return {reinterpret_cast<const char*>(&value), sizeof value};
-}
-
-template <typename T>
-T FromBytes(std::string_view bytes) {
-    T value = 0;
-    bytes.copy(reinterpret_cast<char*>(&value), sizeof value);
-    return value;
-}
-
 }  // namespace
 
-void CStateBlockWriter::PutWord(uint32_t value) { m_body += BytesOf(value); }
-void CStateBlockWriter::PutDouble(double value) { m_body += BytesOf(value); }
+void CStateBlockWriter::PutWord(uint32_t value) { m_body += AsText(RawBytes(value)); }
+void CStateBlockWriter::PutDouble(double value) { m_body += AsText(RawBytes(value)); }
 
 void CStateBlockWriter::PutText(std::string_view text) {
     PutWord(text.size());
@@ -35,7 +26,7 @@ void CStateBlockWriter::PutText(std::string_view text) {
 
 std::string CStateBlockWriter::Finish(TCFourCC kind, TCFourCC pluginType) const {
     const uint32_t envelope[] = {kind.Value(), pluginType.Value(), m_body.size(), Checksum(m_body)};
-    return std::string(BytesOf(envelope)) + m_body;
+    return std::string(AsText(RawBytes(envelope))) + m_body;
 }
 
 CStateBlockReader::CStateBlockReader(std::string_view bytes, TCFourCC kind, TCFourCC pluginType) : m_rest(bytes) {
@@ -47,11 +38,11 @@ CStateBlockReader::CStateBlockReader(std::string_view bytes, TCFourCC kind, TCFo
     Require(Checksum(m_rest) == checksum);
 }
 
-uint32_t CStateBlockReader::TakeWord() { return FromBytes<uint32_t>(Take(sizeof(uint32_t))); }
+uint32_t CStateBlockReader::TakeWord() { return FromRawBytes<uint32_t>(AsBytes(Take(sizeof(uint32_t)))); }
 std::string CStateBlockReader::TakeText() { return std::string(Take(TakeWord())); }
 
 double CStateBlockReader::TakeDouble() {
-    const double value = FromBytes<double>(Take(sizeof(double)));
+    const double value = FromRawBytes<double>(AsBytes(Take(sizeof(double))));
     Require(std::isfinite(value));
     return m_failed ? 0 : value;
 }

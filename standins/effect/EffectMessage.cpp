@@ -1,32 +1,19 @@
 #include "standins/effect/EffectMessage.h"
 
-#include <cstring>
-
+#include "support/RawBytes.h"
 #include "support/Text.h"
-
-namespace {
-
-// The caller has checked that the bytes are there.
-template <typename T>
-T ReadAs(std::span<const uint8_t> bytes) {
-    T value;
-    std::memcpy(&value, bytes.data(), sizeof value);
-    return value;
-}
-
-}  // namespace
 
 EffectMessage DecodeMessage(std::span<const uint8_t> area) {
     EffectMessage message;
     if (area.size() < sizeof(FxParameterMessage)) return message;
-    const FxMessageHeader header = message.header = ReadAs<FxMessageHeader>(area);
+    const FxMessageHeader header = message.header = FromRawBytes<FxMessageHeader>(area);
     const std::span<const uint8_t> body = area.subspan(sizeof header);
 
     if (header.type == FxMsgSetParameter) {
-        message.parameters.push_back({.id = header.idOrCount, .value = ReadAs<double>(body)});
+        message.parameters.push_back({.id = header.idOrCount, .value = FromRawBytes<double>(body)});
     } else if (header.type == FxMsgSetParametersArray && header.idOrCount <= MaxArrayEntries(area.size())) {
         for (size_t i = 0; i < header.idOrCount; ++i) {
-            message.parameters.push_back(ReadAs<FxParameterEntry>(body.subspan(i * sizeof(FxParameterEntry))));
+            message.parameters.push_back(FromRawBytes<FxParameterEntry>(body.subspan(i * sizeof(FxParameterEntry))));
         }
     } else if (header.type == FxMsgSetChunk && header.size <= body.size()) {
         message.chunk.assign(body.begin(), body.begin() + header.size);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/core/ResourceContainer.h"
+#include "support/Text.h"
 
 // The test program's own resources, with some added or replaced from memory.
 class MemoryResources : public TTResContainerType {
@@ -16,7 +17,7 @@ public:
     std::span<const uint8_t> GetResource(std::string_view type, long id) const override {
         const auto found = m_resources.find({std::string(type), id});
         if (found == m_resources.end()) return TTResContainerType::GetResource(type, id);
-        return {reinterpret_cast<const uint8_t*>(found->second.data()), found->second.size()};
+        return AsBytes(found->second);
     }
 
 private:
