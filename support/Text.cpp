@@ -40,3 +40,9 @@ std::vector<std::string_view> SplitTokens(std::string_view text, std::string_vie
     }
     return tokens;
 }
+
+std::wstring EscapeAmpersands(std::wstring_view text) {
+    std::wstring escaped;
+    for (const wchar_t unit : text) escaped.append(unit == L'&' ? 2 : 1, unit);
+    return escaped;
+}

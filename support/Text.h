@@ -20,6 +20,9 @@ std::string_view Trim(std::string_view text);
 // The pieces between runs of separators; none is empty.
 std::vector<std::string_view> SplitTokens(std::string_view text, std::string_view separators);
 
+// For a menu item, where a single ampersand would mark an access key.
+std::wstring EscapeAmpersands(std::wstring_view text);
+
 inline std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 // The same memory, seen as the other.

@@ -1,15 +1,6 @@
 #include "framework/core/PresetMenu.h"
 
-namespace {
-
-// A single ampersand would mark an access key.
-std::wstring Literal(const std::wstring& text) {
-    std::wstring literal;
-    for (const wchar_t character : text) literal.append(character == L'&' ? 2 : 1, character);
-    return literal;
-}
-
-}  // namespace
+#include "support/Text.h"
 
 CMenuItem::CMenuItem(std::wstring text, EMenuItemType type, const CPresetInfo* preset)
     : text(std::move(text)), preset(preset), type(type) {}
@@ -28,13 +19,14 @@ std::vector<CMenuItem>& CMenuDescription::GetMenuItems() { return m_items; }
 const std::vector<CMenuItem>& CMenuDescription::GetMenuItems() const { return m_items; }
 
 void CMenuDescription::Append(const CMenuItem& item, UINT state) {
-    AppendMenuW(m_menu, item.text.empty() ? MF_SEPARATOR : MF_STRING | state, item.command, Literal(item.text).c_str());
+    AppendMenuW(m_menu, item.text.empty() ? MF_SEPARATOR : MF_STRING | state, item.command,
+                EscapeAmpersands(item.text).c_str());
     m_items.push_back(item);
 }
 
 CMenuDescription CMenuDescription::AppendSubMenu(const std::wstring& text) {
     const HMENU subMenu = CreatePopupMenu();
-    AppendMenuW(m_menu, MF_POPUP, reinterpret_cast<UINT_PTR>(subMenu), Literal(text).c_str());
+    AppendMenuW(m_menu, MF_POPUP, reinterpret_cast<UINT_PTR>(subMenu), EscapeAmpersands(text).c_str());
     m_items.emplace_back(text);
     return CMenuDescription(subMenu, text);
 }

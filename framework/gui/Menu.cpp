@@ -6,6 +6,7 @@
 #include "framework/gui/PixelSurface.h"
 #include "framework/gui/PngDecoder.h"
 #include "support/Encoding.h"
+#include "support/Text.h"
 #include "support/Trace.h"
 
 namespace {
@@ -17,12 +18,7 @@ bool IsKind(const TCMenuItemData& item) {
     return dynamic_cast<const Kind*>(&item) != nullptr;
 }
 
-// A single ampersand would underline the next letter.
-std::wstring MenuText(const std::string& text) {
-    std::wstring escaped;
-    for (const wchar_t unit : Utf8OrAnsiToWide(text)) escaped.append(unit == L'&' ? 2 : 1, unit);
-    return escaped;
-}
+std::wstring MenuText(const std::string& text) { return EscapeAmpersands(Utf8OrAnsiToWide(text)); }
 
 // Laid over the menu's colour, because unthemed menus take no notice of alpha.
 UniqueBitmap MakeIcon(const Texture& texture) {
