@@ -1,5 +1,6 @@
 #include "framework/core/FilePath.h"
 
+#include "support/Encoding.h"
 #include "support/Win32.h"
 
 namespace tqFM {
@@ -24,9 +25,7 @@ TCStPath TCStPath::operator/(std::wstring_view name) const {
     return TCStPath(m_path + (separated ? L"" : L"\\") + std::wstring(name));
 }
 
-bool TCStPath::operator==(const TCStPath& other) const {
-    return CompareStringOrdinal(m_path.c_str(), -1, other.m_path.c_str(), -1, TRUE) == CSTR_EQUAL;
-}
+bool TCStPath::operator==(const TCStPath& other) const { return EqualsIgnoringCase(m_path, other.m_path); }
 
 TCStCachePath::TCStCachePath() = default;
 TCStCachePath::TCStCachePath(const TCStPath& path) : TCStPath(path) {}
