@@ -9,10 +9,8 @@ namespace {
 // With its trailing backslash. False when the folder's own path is not to be had.
 bool GetFolder(int selector, std::string& folder) {
     if (selector == kHostFolder) {
-        char program[MAX_PATH];
-        const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH) return false;
-        folder.assign(program, FileNameOf(program) - program);
+        folder = HostFolder();
+        if (folder.empty()) return false;
     } else if (selector == kSystemFolder) {
         folder = SpecialFolder(CSIDL_SYSTEM);
         if (folder.empty()) return false;
@@ -30,6 +28,13 @@ const char* FileNameOf(const char* path) {
         if (*at == '\\') name = at + 1;
     }
     return name;
+}
+
+std::string HostFolder() {
+    char program[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::string(program, FileNameOf(program) - program);
 }
 
 std::string SpecialFolder(int csidl) {

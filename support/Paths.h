@@ -9,6 +9,9 @@
 // What follows the last backslash; the whole path when it has none. A forward slash does not separate.
 const char* FileNameOf(const char* path);
 
+// The folder of the process's executable, with its trailing backslash. Empty when the path does not fit MAX_PATH.
+std::string HostFolder();
+
 // The shell folder with that CSIDL, without a trailing backslash. Empty when there is none; it is not created.
 std::string SpecialFolder(int csidl);
 

@@ -8,12 +8,6 @@ namespace {
 
 constexpr DWORD kPatienceMs = 30'000;
 
-std::string OwnFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return std::string(path, FileNameOf(path) - path);
-}
-
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::string& arguments) {
@@ -30,7 +24,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::string& argume
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = childInput.get();
     startup.hStdOutput = startup.hStdError = childOutput.get();
-    std::string command = '"' + OwnFolder() + program + "\" " + arguments;
+    std::string command = '"' + HostFolder() + program + "\" " + arguments;
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr, &startup,
                         &started)) {
