@@ -2,18 +2,17 @@
 #include "standins/effect/EffectServer.h"
 #include "support/Security.h"
 #include "tests/Shared/EffectFixture.h"
+#include "tests/support/MakePreset.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 CVeltoAudioPreset& Add(CVeltoAudioPresetSet& set, ModePair modes, unsigned mask, bool isDefault,
-                       std::map<unsigned, double> values) {
-    CVeltoAudioPreset& preset = *set.GetPreset(set.AddPresetCopy({}));
-    preset.SetName(Format("Name %d,%d,%u", modes.output, modes.sound, mask));
-    preset.SetModes(modes.output, modes.sound);
-    preset.SetSubTypeMask(mask);
+                       const Parameters& values) {
+    const std::string name = Format("Name %d,%d,%u", modes.output, modes.sound, mask);
+    CVeltoAudioPreset& preset =
+        *set.GetPreset(set.AddPresetCopy(MakePreset(modes.output, modes.sound, mask, values, name)));
     preset.SetFlags(isDefault);
-    for (const auto& [id, value] : values) preset.SetParameter(id, value);
     return preset;
 }
 

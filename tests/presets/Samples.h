@@ -8,9 +8,9 @@
 
 #include "presets/VeltoAudioPresetSet.h"
 #include "support/Text.h"
+#include "tests/support/MakePreset.h"
 
 using Bytes = std::vector<uint8_t>;
-using Parameters = std::vector<std::pair<uint32_t, double>>;
 using Texts = std::vector<std::string>;
 
 // "01 02 'ab' ff": hexadecimal bytes, and words in single quotes.
@@ -24,16 +24,6 @@ inline Bytes BytesOf(std::string_view text) {
         }
     }
     return bytes;
-}
-
-inline CVeltoAudioPreset MakePreset(int output, int sound, uint32_t mask, const Parameters& parameters = {},
-                                    const std::string& name = {}) {
-    CVeltoAudioPreset preset;
-    preset.SetName(name);
-    preset.SetModes(output, sound);
-    preset.SetSubTypeMask(mask);
-    for (const auto& [id, value] : parameters) preset.AppendParameter(id, value);
-    return preset;
 }
 
 inline CVeltoAudioPresetSet MakeSet(std::initializer_list<CVeltoAudioPreset> presets) {

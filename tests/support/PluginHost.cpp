@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "support/Encoding.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ LRESULT PluginHost::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 void PluginHost::Idle() {
-    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+    PumpMessages();
     tp.MetersReadFromDSP(&instance);
     Require(tp.DoIdle(&instance), "DoIdle");
 }

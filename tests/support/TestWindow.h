@@ -11,7 +11,7 @@ inline UniqueWindow MakeTestWindow(const RECT& rect, HWND parent = nullptr, DWOR
 }
 
 inline void PumpMessages() {
-    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&message);
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
 }
 
 // Holds the left mouse button down, over no window, for code that asks GetAsyncKeyState.

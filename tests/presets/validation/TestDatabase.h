@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "presets/VeltoAudioPresetSet.h"
+#include "tests/support/MakePreset.h"
 
 using Params = std::initializer_list<std::pair<uint32_t, double>>;
 using Lines = std::vector<std::string>;
@@ -21,13 +22,9 @@ public:
     }
 
     CVeltoAudioPreset& Add(int output, int sound, uint32_t mask, Params params = {}, bool isDefault = false,
-                           std::string name = "") {
-        CVeltoAudioPreset& preset = *GetPreset(AddPresetCopy({}));
-        preset.SetModes(output, sound);
-        preset.SetSubTypeMask(mask);
+                           const std::string& name = {}) {
+        CVeltoAudioPreset& preset = *GetPreset(AddPresetCopy(MakePreset(output, sound, mask, params, name)));
         preset.SetFlags(isDefault);
-        preset.SetName(std::move(name));
-        for (const auto& [id, value] : params) preset.AppendParameter(id, value);
         return preset;
     }
 
