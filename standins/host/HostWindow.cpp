@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "panel/HostWindow.h"
 #include "panel/ParamIds.h"
 #include "standins/host/Resources.h"
 #include "standins/host/WindowClass.h"
@@ -16,9 +17,6 @@ constexpr char kClassName[] = "VeltoAudioHost";
 constexpr char kTitle[] = "VeltoAudio";
 // The menu and the box are never drawn, but the taskbar's commands depend on them.
 constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-
-// What the panel's minimise button posts.
-constexpr UINT kMinimiseRequest = 0x32E0;
 
 constexpr UINT_PTR kTickTimer = 1;
 // Just below the 15.6 ms of the system's clock, to whose multiples a timer is rounded up.
@@ -159,7 +157,7 @@ LRESULT CHostWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             // Alt alone, as after an Alt-drag, would hand the keyboard to a menu bar that is not there.
             if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
             break;
-        case kMinimiseRequest: ShowWindow(window, SW_MINIMIZE); return 0;
+        case kMinimizeRequestMessage: ShowWindow(window, SW_MINIMIZE); return 0;
         case WM_CLOSE: OnClose(); return 0;
         case WM_DESTROY:
             m_pluginWindow.reset();

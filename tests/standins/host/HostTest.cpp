@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "panel/ParamIds.h"
+#include "standins/effect/Installer.h"
+#include "standins/host/HostWindow.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/PrivateRegistry.h"
+#include "tests/support/ScriptedCoreAudio.h"
+#include "tests/support/TestWindow.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+
+TEST(LayoutCycle, StaysWithinOneEditionAndOneScale) {
+    const std::tuple<const char*, int, const char*> kCases[] = {
+        {"ORRA", 144, "ORRA ORRB ORRE ORRA"},
+        {"ORRL", 96, "ORRL ORRH ORRI ORRL"},
+        {"ORRQ", 96, "ORRQ ORRS ORRQ ORRS"},
+        {"ORRD", 96, "ORRD ORRD ORRD ORRD"},
+        {"ORAC", 119, "ORRA ORRB ORRE ORRA"},
+        {"ORAB", 120, "ORRJ ORRL ORRJ ORRL"},
+        {"ORAA", 192, "ORRR ORRR ORRR ORRR"},
+        {"orra", 96, ""},
+        {"GNEQ", 96, ""},
+    };
+    for (const auto& [code, dpi, expected] : kCases) {
+        std::optional<CLayoutCycle> cycle = CLayoutCycle::Find(code, dpi);
+        std::string shown = cycle ? cycle->Current() : "";
+        for (int press = 0; cycle && press < 3; ++press, cycle->Advance()) shown += " " + cycle->Next();
+        EXPECT_EQ(shown, expected) << code;
+    }
+}
+
+TEST(HostProgram, SaysWhatIsWrong) {
+    const std::tuple<const char*, const char*, DWORD> kCases[] = {
+        {"--help", "Usage:", 0},       {"--dpi 12x", "Usage:", 2},     {"ORRA ORRB", "Usage:", 2},
+        {"--endpoint 3", "Usage:", 2}, {"ORRZ", "ORRZ is neither", 1},
+    };
+    for (const auto& [arguments, message, exitCode] : kCases) {
+        ChildProcess host("VeltoAudioHost.exe", arguments);
+        EXPECT_THAT(host.ReadLine(), Optional(HasSubstr(message))) << arguments;
+        EXPECT_EQ(host.WaitForExit(), exitCode) << arguments;
+    }
+}
+
+TEST(HostProgram, NamesTheLibraryWhenThatIsMissing) {
+    namespace fs = std::filesystem;
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    const fs::path programs = fs::path(self).parent_path();
+    fs::create_directory(programs / "alone");
+    fs::remove(programs / "alone" / "VeltoAudioHost.exe");
+    fs::copy_file(programs / "VeltoAudioHost.exe", programs / "alone" / "VeltoAudioHost.exe");
+
+    ChildProcess host("alone\\VeltoAudioHost.exe");
+    EXPECT_THAT(host.ReadLine(), Optional(HasSubstr("VeltoAudioQnO.dll is missing")));
+    EXPECT_EQ(host.WaitForExit(), 1u);
+}
+
+// The panel on the second of two endpoints, which has small headphones plugged in.
+class Host : public testing::Test {
+protected:
+    static constexpr int kSmallHeadphones = 1, kLargeHeadphones = 5, kGaming = 2;
+    static constexpr unsigned kBassId = 4;
+
+    Host() {
+        PrepareEndpoint(audio.AddEndpoint().Id());
+        endpoint = audio.AddEndpoint().Id();
+        PrepareEndpoint(endpoint, kSmallHeadphones);
+        effect.reset(TreskFX_Initialize(("APORenderGFX;" + endpoint).c_str(), 0, nullptr));
+    }
+
+    void Open(const char* layout) { host.emplace(library, *CLayoutCycle::Find(layout, 96), endpoint); }
+    CPlugin& Plugin() { return host->GetPluginWindow().GetPlugin(); }
+
+    double Shown(EParamId parameter) {
+        double state = -1;
+        Plugin().Call(&TPEntryPoints::GetParamState, parameter, &state);
+        return state;
+    }
+
+    std::pair<int, int> ActiveModes() {
+        std::pair<int, int> modes;
+        TreskFX_Preset_GetActive(effect.get(), &modes.first, &modes.second);
+        return modes;
+    }
+
+    static bool Eventually(const std::function<bool()>& condition) {
+        const ULONGLONG deadline = GetTickCount64() + 30'000;
+        for (PumpMessages(); !condition(); PumpMessages()) {
+            if (GetTickCount64() > deadline) return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        }
+        return true;
+    }
+
+    PrivateRegistry registry;
+    ScriptedCoreAudio audio;
+    std::string endpoint;
+    UniqueEffect effect;
+    CPluginLibrary library;
+    std::optional<CHostWindow> host;
+};
+
+TEST_F(Host, MakesTheBroadcastOutputActiveAndKeepsTheSoundMode) {
+    Open("ORRA");
+    Plugin().SetParameter(PARAM_SOUND_MODE_GAMING, 1);
+    const double bass = Shown(PARAM_VELTO_BASS_INTENSITY);
+    Plugin().SetParameter(PARAM_OUTPUT_MODE_SIZE_LARGE, 1);
+    EXPECT_TRUE(Eventually([&] { return Shown(PARAM_VELTO_BASS_INTENSITY) == bass - 10; }));
+
+    for (const int nonsense : {-1, -2, 7}) {
+        SendMessageA(host->GetHandle(), RegisterWindowMessageA("VAExternalOutputMode"), nonsense, 0);
+        EXPECT_EQ(ActiveModes(), std::pair(kLargeHeadphones, kGaming)) << nonsense;
+    }
+}
+
+TEST_F(Host, CatchesUpAfterBeingMinimised) {
+    Open("ORRB");
+    Plugin().SetParameter(PARAM_MINIMIZE, 1);
+    ASSERT_TRUE(Eventually([&] { return IsIconic(host->GetHandle()); }));
+    TreskFX_Preset_SetParameter(effect.get(), kBassId, 13, kActiveMode, kActiveMode);
+    ShowWindow(host->GetHandle(), SW_RESTORE);
+    EXPECT_TRUE(Eventually([&] { return Shown(PARAM_VELTO_BASS_INTENSITY) == 13; }));
+    EXPECT_EQ(GetFocus(), host->GetPluginWindow().GetHandle());
+}
+
+TEST_F(Host, ClosesOnlyWhenThePlugInHasLeftItsOwnMessageLoop) {
+    // In the place of a call that opens a menu.
+    library.UpdateAlg = [](PluginInstance* instance) -> long {
+        PostMessageA(GetParent(static_cast<HWND>(instance->window->handle)), WM_CLOSE, 0, 0);
+        PumpMessages();
+        return TP_OK;
+    };
+    Open("ORRE");
+    Plugin().Call(&TPEntryPoints::UpdateAlg);
+    ASSERT_TRUE(host->GetHandle());
+    EXPECT_TRUE(Eventually([&] { return !host->GetHandle(); }));
+}
+
+}  // namespace
