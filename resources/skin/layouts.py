@@ -99,8 +99,8 @@ def advanced(s):
               flags=widgets.TINTED, selection=widgets.feedback(s, master), short_name="Mast")
     widgets.label(s, "Master Caption", "ON_STANDBY", master.part(0, 23, None, 14), widgets.BUTTON_TEXT)
     for (name, short_name, param, icon), cell in zip(MODES, cells):
-        widgets.radio(s, name, short_name, param, cell, cell.part(37, 2, cell.width - 39, 36),
-                      Font(11, art.TEXT, "Left", strong=True), icon, (20, None), 21)
+        widgets.radio(s, name, short_name, param, cell, cell.part(34, 2, cell.width - 36, 36),
+                      Font(11, art.TEXT, "Left", strong=True), icon, (18, None), 21)
 
     equaliser(s, row(113, 285))
     tone_sections(s, *row(404, 115).columns(4, GAP))
