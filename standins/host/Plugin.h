@@ -17,6 +17,7 @@ public:
     CPlugin(const CPlugin&) = delete;
     CPlugin& operator=(const CPlugin&) = delete;
 
+    const PluginInstance& GetInstance() const { return m_record; }
     SIZE GetSize() const;
     // Has the plug-in draw into the window, which must outlive this.
     void Activate(HWND window);
