@@ -11,12 +11,13 @@ CONFIGURE = cmake -G Ninja --log-level=WARNING --toolchain cmake/mingw-i686.cmak
 TEST_WINE = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-test scripts/with-wine $(DEPS)
 SOURCES = $(wildcard $(shell git ls-files -co --exclude-standard '*.h' '*.c' '*.cpp'))
 
-.PHONY: help setup dist run screenshots test fuzzers fuzz fuzz-replay format check-format clean
+.PHONY: help setup dist run screenshots test bench-programs bench fuzzers fuzz fuzz-replay format check-format clean
 
 help:
 	@echo "make run [LAYOUT=code] open the panel; ORRA is Advanced, ORRB Basic, ORRE compact"
 	@echo "make test [ONLY=name]  build and run all tests, or one test program"
 	@echo "make screenshots       a picture of each layout, in dist/screenshots/"
+	@echo "make bench [ONLY=name] measure the deliverables against their bars for speed and size"
 	@echo "make fuzz              fuzz the preset readers for FUZZ_SECONDS (fuzz-replay only replays the seeds)"
 	@echo "make dist              the optimised deliverables, in dist/"
 	@echo "make format            format the sources (check-format only checks)"
@@ -53,6 +54,14 @@ screenshots: dist
 test: build/checked/build.ninja $(if $(ONLY),$(if $(filter end_to_end,$(ONLY)),dist),dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
 	$(TEST_WINE) ctest --test-dir build/checked -j 4 --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
+
+bench-programs: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target all Bench
+	cmake --install build/release --strip --prefix build/release/bench
+
+bench: bench-programs
+	@env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-bench scripts/with-wine $(DEPS) \
+		wine32 build/release/bench/Bench.exe $(ONLY) </dev/null
 
 fuzzers: build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)

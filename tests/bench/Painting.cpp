@@ -1,0 +1,147 @@
+#include <span>
+
+#include "tests/bench/Figures.h"
+#include "tests/bench/Imports.h"
+#include "tests/bench/Measuring.h"
+#include "tests/bench/OpenPanel.h"
+#include "tests/bench/QuietEffect.h"
+
+namespace {
+
+constexpr int kRounds = 400;
+constexpr char kFullRepaint[] = "a full repaint";
+
+// Counts what the library paints during some work: into its back buffer, and from there into the window.
+class PaintCounter {
+public:
+    struct Pixels {
+        int drawn, copied;
+    };
+
+    explicit PaintCounter(OpenPanel& panel)
+        : m_panel(panel), m_diversion(panel.GetModule(), "BitBlt", reinterpret_cast<void*>(OnBitBlt)) {
+        RepaintAll();
+        Require(!s_backBuffer.empty(), "the library's back buffer was not found");
+    }
+
+    // The skin has no pixel of this colour, so each one that loses it has been drawn.
+    Pixels Count(const auto& work) {
+        constexpr uint32_t kUntouched = 0xFFFF00FF;
+        std::ranges::fill(s_backBuffer, kUntouched);
+        s_copied = 0;
+        work();
+        const Pixels pixels{std::ssize(s_backBuffer) - std::ranges::count(s_backBuffer, kUntouched), s_copied};
+        RepaintAll();
+        return pixels;
+    }
+
+    void RepaintAll() {
+        m_panel.InvalidateAll();
+        m_panel.Paint();
+    }
+
+private:
+    static BOOL WINAPI OnBitBlt(HDC to, int x, int y, int width, int height, HDC from, int fromX, int fromY,
+                                DWORD rop) {
+        BITMAP source{};
+        GetObjectA(GetCurrentObject(from, OBJ_BITMAP), sizeof source, &source);
+        s_backBuffer = std::span(static_cast<uint32_t*>(source.bmBits), source.bmWidth * source.bmHeight);
+        s_copied += width * height;
+        return BitBlt(to, x, y, width, height, from, fromX, fromY, rop);
+    }
+
+    static inline std::span<uint32_t> s_backBuffer;
+    static inline int s_copied = 0;
+
+    OpenPanel& m_panel;
+    const DivertedImport m_diversion;
+};
+
+int CountRegistryCalls(const std::function<void()>& work) {
+    int total = 0;
+    for (const auto& [function, count] : CountSystemCalls({"Key"}, work)) total += count;
+    return total;
+}
+
+double TimeFullRepaint(OpenPanel& panel) {
+    panel.InvalidateAll();
+    return MillisecondsOf([&] { panel.Paint(); });
+}
+
+// Afterwards the screen must show something new, and the very thing that a full repaint gives.
+void RequireRepaint(OpenPanel& panel, const auto& step) {
+    const Picture before = panel.Look();
+    step();
+    const Picture after = panel.Look();
+    Require(after != before, "a step did not change the screen");
+
+    PaintCounter counter(panel);
+    const auto [drawn, copied] = counter.Count([&] { counter.RepaintAll(); });
+    const SIZE size = panel.GetPlugin().GetSize();
+    Require(drawn == size.cx * size.cy && copied == drawn, "a full repaint does not cover the window once");
+    Require(panel.Look() == after, "a step left a stale picture");
+}
+
+}  // namespace
+
+Figures MeasureIdleCall() {
+    OpenPanel panel(kAdvancedAt150);
+    const auto idle = [&] {
+        for (int round = 0; round < kRounds; ++round) panel.GetPlugin().Idle();
+    };
+    const auto step = [&] {
+        panel.StepKnob();
+        panel.GetPlugin().Idle();
+    };
+
+    PaintCounter counter(panel);
+    const auto countPixels = [&](const auto& work) {
+        const auto [drawn, copied] = counter.Count(work);
+        return std::max<double>(drawn, copied);
+    };
+    const double stepPixels = countPixels(step), stepCalls = CountRegistryCalls(step);
+    Require(stepPixels > 0 && stepCalls > 0, "the counters do not notice a knob step");
+    const double pixels = countPixels(idle), calls = CountRegistryCalls(idle);
+
+    const std::string name = std::to_string(kRounds) + " idle calls, ";
+    return {{name + "painted", "one knob step", "px", pixels, stepPixels, Figure::kAmount, 0},
+            {name + "registry", "one knob step", "calls", calls, stepCalls, Figure::kAmount, 0}};
+}
+
+Figures MeasureKnobRepaint() {
+    OpenPanel panel(kAdvancedAt150);
+    const auto step = [&] {
+        panel.StepKnob();
+        return MillisecondsOf([&] { panel.Paint(); });
+    };
+    const auto [work, baseline] = Interleave(kRounds, step, [&] { return TimeFullRepaint(panel); });
+    RequireRepaint(panel, step);
+    return {{"repaint after a knob step, 150 %", kFullRepaint, "ms", work, baseline, Figure::kRatio, 0.1}};
+}
+
+Figures MeasureMarkerDrag(QuietEffect& effect) {
+    OpenPanel panel(kAdvancedAt150);
+    const RECT marker = panel.FindControl("Band 5 Marker");
+    const POINT grip{(marker.left + marker.right) / 2, (marker.top + marker.bottom) / 2};
+    panel.SendMouse(WM_MOUSEMOVE, grip);
+    panel.SendMouse(WM_LBUTTONDOWN, grip);
+
+    // To and fro on a slant, so that every step changes both the frequency and the gain.
+    constexpr int kStride = 4, kStepsEachWay = 20;
+    int steps = 0;
+    const auto step = [&] {
+        const int distance = kStride * (kStepsEachWay - std::abs(++steps % (2 * kStepsEachWay) - kStepsEachWay));
+        return MillisecondsOf([&] {
+            panel.SendMouse(WM_MOUSEMOVE, {grip.x + distance, grip.y - distance});
+            panel.Paint();
+        });
+    };
+    step();
+
+    effect.TakeMessageCount();
+    const auto [work, baseline] = Interleave(kRounds, step, [&] { return TimeFullRepaint(panel); });
+    Require(effect.TakeMessageCount() == 2 * (kRounds + 1), "not every step of the drag reached the effect");
+    RequireRepaint(panel, step);
+    panel.SendMouse(WM_LBUTTONUP, grip);
+    return {{"marker drag step, to the screen, 150 %", kFullRepaint, "ms", work, baseline, Figure::kRatio, 0.5}};
+}
