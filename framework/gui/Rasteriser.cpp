@@ -64,7 +64,9 @@ double CoverSegment(CoverageMask& mask, Point from, Point to, double thickness, 
             const double px = x + 0.5 - from.h;
             const double along = px * unitX + py * unitY, across = py * unitX - px * unitY;
             const double beyond = along - std::clamp(along, 0.0, length);
-            double fraction = std::min({reach - std::sqrt(across * across + beyond * beyond), thickness, 1.0});
+            const double distance = beyond == 0 ? std::abs(across) : std::sqrt(across * across + beyond * beyond);
+            if (distance >= reach) continue;
+            double fraction = std::min({reach - distance, thickness, 1.0});
             if (dashed) fraction *= DashCoverage(pattern, travelled + along);
             uint8_t& coverage = row[x - mask.Box().left];
             coverage = std::max(coverage, ToCoverage(fraction));

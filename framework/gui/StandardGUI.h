@@ -290,6 +290,7 @@ private:
         X_CToolbarButton* pressedButton = nullptr;
         TCPoint<short> pressPoint;
         TCPoint<short> lastPoint;
+        uint32_t modifiers = 0;
         TURect<double> valueRect;
         TURect<short> selectRect;
         std::optional<Typing> typing;

@@ -119,6 +119,7 @@ void CStandardGUI_X::PressControl(cControl_X& control, TCEventData* event) {
     SetHovered(&control, event);
     m_input.target = PressTarget::Control;
     m_input.pressed = &control;
+    m_input.modifiers = event->modifiers;
 
     bool handled = false;
     control.MouseDown(event, &m_input.valueRect, handled);
@@ -141,7 +142,10 @@ void CStandardGUI_X::DragControls(TCEventData* event, double deltaH, double delt
     cControl_X& pressed = *m_input.pressed;
     bool changed = false;
     pressed.MouseOver(event, pressed.IsPointInside(event->where, event), changed);
-    pressed.ChangeCursor(event, true, changed);
+    // Under the mouse capture the cursor stays as it is, unless a modifier gives the drag another meaning.
+    if (std::exchange(m_input.modifiers, event->modifiers) != event->modifiers) {
+        pressed.ChangeCursor(event, true, changed);
+    }
     if (deltaH == 0 && deltaV == 0) return;
     const bool inGroup = pressed.GetSelection() == kSelectionGrouped;
     for (cControl_X* control : inGroup ? GetSelectedControls() : std::vector{&pressed}) {
