@@ -31,6 +31,15 @@ void CStandardGUI_X::BuildSelectableListSelf(ETabDirection direction, std::vecto
         if (!control || !control->TakesInput() || !control->CanDoSelection(kSelectionFocused)) continue;
         if (std::ranges::count(list, control) == 0) list.push_back(control);
     }
+    if (!GetFocus() || list.empty() || std::ranges::count(list, GetFocus()) > 0) return;
+
+    // From a clicked control that is no stop, Tab goes on as from the last stop before it in the tree.
+    auto place = list.begin();
+    for (const auto& control : m_controls) {
+        if (control.get() == GetFocus()) break;
+        if (const auto stop = std::ranges::find(list, control.get()); stop != list.end()) place = stop + 1;
+    }
+    list.insert(place, GetFocus());
 }
 
 void CStandardGUI_X::UpdateSelectRect(TCEventData* event) {

@@ -268,6 +268,11 @@ TEST_F(ControlInput, TabFollowsTheOrderPastWhatCannotBeSelectedAndShowsWhereItIs
     EXPECT_TRUE(Key(VK_ESCAPE));
     EXPECT_EQ(ImageAt(kKnob), kBase);
     EXPECT_FALSE(Key(VK_ESCAPE));
+
+    Click({180, 30});
+    Disable("GAIN");
+    Key(VK_TAB);
+    EXPECT_TRUE(m_gui->FindControl("C")->IsSelected()) << "Tab goes on from a control that is no stop";
 }
 
 TEST_F(ControlInput, ControlsInASelectionRectangleMoveTogetherUnlessTheTreeForbidsIt) {
