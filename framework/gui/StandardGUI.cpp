@@ -67,7 +67,10 @@ void CStandardGUI_X::SetWindow(TCWindow& window) { SetPluginWindow(&window); }
 void CStandardGUI_X::ActivateWindow(TCWindow& window) { SetWindow(window); }
 
 void CStandardGUI_X::DeactivateWindow() {
-    if (m_input.calledOut) m_input.missedRelease = true;
+    if (m_input.calledOut) {
+        m_input.missedRelease = true;
+        EndMenu();
+    }
     RunCommand([this] {
         TCEventData event;
         SetHovered(nullptr, &event);

@@ -81,7 +81,7 @@ public:
 
     // The record must outlive the GUI or be replaced; the native window need not.
     virtual void ActivateWindow(TCWindow& window);
-    // Ends a drag and commits typed text.
+    // Ends a drag, closes a menu and commits typed text.
     virtual void DeactivateWindow();
     virtual void SetWindow(TCWindow& window);
     // The GUI's place in the window, and a new top left corner for it.

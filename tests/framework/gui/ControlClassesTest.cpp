@@ -141,7 +141,7 @@ TEST_F(Popup, InputIsDroppedWhileTheMenuIsOpenButPaintingGoesOn) {
         SetValue("SHAPE", 1);
         EXPECT_EQ(Shown(), "Shelf");
         EXPECT_FALSE(Presented().IsEmpty());
-        EndMenu();
+        m_gui->DeactivateWindow();
     });
     Press(kPopup);
     EXPECT_THAT(m_changes, IsEmpty());
@@ -149,11 +149,22 @@ TEST_F(Popup, InputIsDroppedWhileTheMenuIsOpenButPaintingGoesOn) {
     EXPECT_EQ(Value("SWITCH"), 1);
 }
 
-TEST_F(Popup, TheWindowOrThePlugInMayGoWhileTheMenuIsOpen) {
+TEST_F(Popup, TheWindowMayGoWhileTheMenuIsOpen) {
+    WhileOpen([&] {
+        m_nativeWindow.reset();
+        Idle();
+        EndMenu();
+    });
+    Press(kPopup);
+    Click(kPopup);
+    Click({130, 30});
+    EXPECT_THAT(m_changes, ElementsAre("SWITCH"));
+}
+
+TEST_F(Popup, ThePlugInMayGoWhileTheMenuIsOpen) {
     WhileOpen([&] {
         m_gui.reset();
         m_algorithm.reset();
-        m_nativeWindow.reset();
     });
     Press(kPopup);
     EXPECT_EQ(m_gui, nullptr);
