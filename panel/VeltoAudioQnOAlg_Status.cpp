@@ -36,7 +36,7 @@ void CVeltoAudioQnOAlg::RefreshStatus() {
 
     if (supported) {
         m_statusTooltip.Destroy();
-    } else if (m_listensToVolume && m_guiWindow && !m_statusTooltip.IsCreated()) {
+    } else if (m_listensToVolume && IsWindow(m_guiWindow) && !m_statusTooltip.IsCreated()) {
         m_statusTooltip.Create(m_guiWindow, true, m_volumeTooltipText.c_str());
     }
     GetParam(PARAM_LABEL_SPEAKERS).SetLabelString(status.presetName);
