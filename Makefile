@@ -51,7 +51,7 @@ endif
 screenshots: dist
 	@env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-screenshots scripts/with-wine $(DEPS) scripts/screenshots dist
 
-test: build/checked/build.ninja $(if $(ONLY),$(if $(filter end_to_end,$(ONLY)),dist),dist fuzz-replay)
+test: build/checked/build.ninja $(if $(ONLY),$(if $(filter end_to_end robustness,$(ONLY)),dist),dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
 	$(TEST_WINE) ctest --test-dir build/checked -j 4 --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
 

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <map>
 
 #include "tests/panel/PanelFixture.h"
 
@@ -9,19 +8,8 @@ namespace {
 
 class Sync : public PanelFixture {
 protected:
-    static void StoreParameter(unsigned id, double value) {
-        Store(UserKey(kInternal, kMusic), Format("Param%u", id).c_str(),
-              {reinterpret_cast<const char*>(&value), sizeof value});
-    }
+    static void StoreParameter(unsigned id, double value) { ::StoreParameter(UserKey(kInternal, kMusic), id, value); }
     static std::optional<double> UserValue(unsigned id) { return StoredParameter(UserKey(kInternal, kMusic), id); }
-
-    // Every value of the store, by its path.
-    static std::map<std::string, std::string> WholeStore(const std::string& key = "VeltoAudio") {
-        std::map<std::string, std::string> values;
-        for (const std::string& name : ValueNames(StoreKey(key).get())) values[key + name] = Stored(key, name.c_str());
-        for (const std::string& name : SubKeyNames(StoreKey(key).get())) values.merge(WholeStore(key + "\\" + name));
-        return values;
-    }
 };
 
 TEST_F(Sync, OpeningShowsWhatIsStoredAndChangesNothing) {

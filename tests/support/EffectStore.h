@@ -2,6 +2,7 @@
 
 // The effect's settings store and change events, seen from outside. Link `shared`, and LOCK effect.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,18 @@ inline std::optional<double> StoredParameter(const std::string& key, unsigned id
     double value = 0;
     if (!QueryAtMost(StoreKey(key).get(), Format("Param%u", id).c_str(), &value, sizeof value)) return std::nullopt;
     return value;
+}
+
+inline void StoreParameter(const std::string& key, unsigned id, double value) {
+    Store(key, Format("Param%u", id).c_str(), {reinterpret_cast<const char*>(&value), sizeof value});
+}
+
+// Every value of the store, by its key and name.
+inline std::map<std::pair<std::string, std::string>, std::string> WholeStore(const std::string& key = "VeltoAudio") {
+    std::map<std::pair<std::string, std::string>, std::string> values;
+    for (const std::string& name : ValueNames(StoreKey(key).get())) values[{key, name}] = Stored(key, name.c_str());
+    for (const std::string& name : SubKeyNames(StoreKey(key).get())) values.merge(WholeStore(key + "\\" + name));
+    return values;
 }
 
 inline UniqueEffect OpenEffect(const char* name = nullptr, unsigned flags = 0, const char* customName = nullptr) {

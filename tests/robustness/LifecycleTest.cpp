@@ -1,0 +1,121 @@
+#include <cmath>
+
+#include "panel/ParamIds.h"
+#include "tests/robustness/RoughHost.h"
+#include "tests/support/EffectStore.h"
+#include "tests/support/RunningEffect.h"
+
+using namespace testing;
+
+namespace {
+
+class Lifecycle : public RoughHost {
+protected:
+    Lifecycle() { PrepareEndpoint(speakers.Id()); }
+
+    static void ExpectToReach(RunningEffect& effect, PluginHost& host) {
+        const int state = host.State(PARAM_VELTO_BASS_INTENSITY) == 41 ? 42 : 41;
+        host.SetState(PARAM_VELTO_BASS_INTENSITY, state);
+        host.Idle();
+        EXPECT_THAT(effect.TakeMessages(), ElementsAre(Format("parameter 4=%d", state)));
+    }
+};
+
+TEST_P(Lifecycle, EveryLayoutOpensAndClosesWithoutATraceAndChangesNoSetting) {
+    // Between two steps, beyond either end of the scale, more than a shelf takes, and no number at all.
+    const std::pair<unsigned, double> awkward[] = {{4, 17.25}, {7, 250}, {3, -1e9}, {43, 3}, {51, 1e6}, {10, NAN}};
+    for (const auto& [id, value] : awkward) StoreParameter(UserKey(0, 1), id, value);
+    const auto stored = WholeStore();
+
+    const Sandbox sandbox(Library());
+    const auto openEach = [&] {
+        RunningEffect effect(registry, speakers.Id());
+        for (const char* layout : kLayouts) {
+            SCOPED_TRACE(layout);
+            auto host = Open(layout);
+            Sandbox::FireTimers();
+            host->Idle();
+            Close(std::move(host));
+            ASSERT_THAT(effect.TakeMessages(), IsEmpty());
+        }
+        EXPECT_EQ(WholeStore(), stored);
+    };
+    openEach();
+    ExpectNothingLeftBy(openEach);
+}
+
+TEST_P(Lifecycle, TheLibraryIsLoadedAndUnloaded) {
+    // The compiler's runtime has two locks of 20 bytes each that nothing can free.
+    constexpr long kRuntimeLocks = 40;
+    const auto loadAndUse = [&] {
+        RunningEffect effect(registry, speakers.Id());
+        const Sandbox sandbox(Library());
+        auto host = Open("ORRD");
+        ExpectToReach(effect, *host);
+        Close(std::move(host));
+    };
+    loadAndUse();
+    ExpectNothingLeftBy(loadAndUse, kRuntimeLocks);
+    EXPECT_EQ(GetModuleHandleW(PluginLibrary::kBesideProgram), nullptr);
+}
+
+TEST_P(Lifecycle, OfTwoInstancesEitherOutlivesTheOther) {
+    const Sandbox sandbox(Library());
+    for (const int leaving : {0, 1}) {
+        ExpectNothingLeftBy([&] {
+            RunningEffect effect(registry, speakers.Id());
+            std::unique_ptr<PluginHost> hosts[] = {Open("ORRB"), Open("ORRD")};
+            PluginHost& staying = *hosts[1 - leaving];
+            ExpectToReach(effect, *hosts[leaving]);
+            staying.SetState(PARAM_PARAMETER_CHANGE_NOTIFICATION, 1);
+            EXPECT_EQ(staying.State(PARAM_VELTO_BASS_INTENSITY), hosts[leaving]->State(PARAM_VELTO_BASS_INTENSITY));
+
+            Close(std::move(hosts[leaving]));
+            EXPECT_EQ(Sandbox::RunningTimers(staying.TopWindow()), 1);
+            Sandbox::FireTimers();
+            staying.OpenGUI();
+            ExpectToReach(effect, staying);
+            Close(std::move(hosts[1 - leaving]));
+        });
+    }
+}
+
+TEST_P(Lifecycle, AGUIThatIsMadeAgainCostsNothing) {
+    const Sandbox sandbox(Library());
+    speakers.SetFormat(6, 48000, 16);
+    for (const char* layout : {"ORRB", kVolumeEdition}) {
+        SCOPED_TRACE(layout);
+        auto host = Open(layout);
+        EXPECT_EQ(GrowthInEveryRun([&] { host->OpenGUI(); }), "");
+        host->tp.CreateGUI(&host->instance);
+        ExpectNoRemnants(*host);
+    }
+}
+
+TEST_P(Lifecycle, TheWindowIsDestroyedBeforeTheInstance) {
+    const Sandbox sandbox(Library());
+    for (const char* layout : {"ORRD", kVolumeEdition}) {
+        for (const auto window : {&PluginHost::TopWindow, &PluginHost::Window}) {
+            SCOPED_TRACE(layout);
+            ExpectNothingLeftBy([&] {
+                speakers.SetFormat(2, 48000, 16);
+                auto host = Open(layout);
+                host->MouseDown({110, 120});
+                DestroyWindow(std::invoke(window, *host));
+
+                speakers.SetFormat(6, 48000, 16);
+                speakers.SetVolume(0.5f);
+                Sandbox::FireTimers();
+                host->MouseMove({110, 60});
+                for (const auto param : {PARAM_CLOSE, PARAM_ALWAYS_ON_TOP, PARAM_COLLAPSE}) host->SetState(param, 1);
+                host->Idle();
+                host->tp.DeactivateWindow(&host->instance);
+                Close(std::move(host));
+            });
+        }
+    }
+}
+
+RUN_AGAINST_BOTH_LIBRARIES(Lifecycle);
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "tests/robustness/Sandbox.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "support/Com.h"
+#include "support/Encoding.h"
+
+namespace {
+
+// As a pointer it leads nowhere, as a size it is huge, and as a flag it is neither true nor false.
+constexpr int kRubbish = 0xDD;
+
+std::map<std::pair<HWND, UINT_PTR>, TIMERPROC> timers;
+int apartments = 0;
+int fonts = 0;
+
+void ForgetTimersOfDestroyedWindows() {
+    std::erase_if(timers, [](const auto& timer) { return timer.first.first && !IsWindow(timer.first.first); });
+}
+
+namespace replaced {
+
+HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT) { return nullptr; }
+void WINAPI Sleep(DWORD) { ::Sleep(0); }
+
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT, TIMERPROC procedure) {
+    const UINT_PTR result = ::SetTimer(window, id, USER_TIMER_MAXIMUM, procedure);
+    if (result) timers[{window, window ? id : result}] = procedure;
+    return result;
+}
+
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
+    timers.erase({window, id});
+    return ::KillTimer(window, id);
+}
+
+HRESULT WINAPI CoInitializeEx(void* reserved, DWORD model) {
+    const HRESULT result = ::CoInitializeEx(reserved, model);
+    apartments += SUCCEEDED(result);
+    return result;
+}
+
+void WINAPI CoUninitialize() {
+    --apartments;
+    ::CoUninitialize();
+}
+
+HANDLE WINAPI AddFontMemResourceEx(void* bytes, DWORD size, void* reserved, DWORD* count) {
+    const HANDLE font = ::AddFontMemResourceEx(bytes, size, reserved, count);
+    fonts += font != nullptr;
+    return font;
+}
+
+BOOL WINAPI RemoveFontMemResourceEx(HANDLE font) {
+    --fonts;
+    return ::RemoveFontMemResourceEx(font);
+}
+
+void* malloc(size_t size) {
+    void* const block = std::malloc(size);
+    return block ? std::memset(block, kRubbish, size) : nullptr;
+}
+
+void free(void* block) {
+    // Called directly, it would be dropped as a write that nobody reads.
+    static const volatile auto fill = std::memset;
+    if (block) fill(block, kRubbish, _msize(block));
+    std::free(block);
+}
+
+}  // namespace replaced
+
+#define REPLACEMENT(name) \
+    { #name, reinterpret_cast < DWORD_PTR>(&replaced::name) }
+
+const std::map<std::string_view, DWORD_PTR> kReplacements = {REPLACEMENT(ShellExecuteA),
+                                                             REPLACEMENT(Sleep),
+                                                             REPLACEMENT(SetTimer),
+                                                             REPLACEMENT(KillTimer),
+                                                             REPLACEMENT(CoInitializeEx),
+                                                             REPLACEMENT(CoUninitialize),
+                                                             REPLACEMENT(AddFontMemResourceEx),
+                                                             REPLACEMENT(RemoveFontMemResourceEx),
+                                                             REPLACEMENT(malloc),
+                                                             REPLACEMENT(free)};
+
+template <typename T>
+T* At(HMODULE module, DWORD address) {
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(module) + address);
+}
+
+size_t ReplaceImports(HMODULE module) {
+    const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
+    const DWORD table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    size_t count = 0;
+    for (auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, table); library->Name; ++library) {
+        auto* slot = At<DWORD_PTR>(module, library->FirstThunk);
+        for (auto* name = At<DWORD_PTR>(module, library->OriginalFirstThunk); *name; ++name, ++slot) {
+            if (IMAGE_SNAP_BY_ORDINAL(*name)) continue;
+            const auto found = kReplacements.find(At<char>(module, *name + offsetof(IMAGE_IMPORT_BY_NAME, Name)));
+            if (found == kReplacements.end()) continue;
+            DWORD protection;
+            VirtualProtect(slot, sizeof *slot, PAGE_EXECUTE_READWRITE, &protection);
+            *slot = found->second;
+            VirtualProtect(slot, sizeof *slot, protection, &protection);
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+Sandbox::Sandbox(const std::wstring& library) : m_library(LoadLibraryW(library.c_str())) {
+    if (!m_library) throw std::runtime_error("cannot load " + ToAnsi(library));
+    if (ReplaceImports(m_library.get()) != kReplacements.size()) {
+        throw std::runtime_error("the library no longer imports all that the sandbox replaces");
+    }
+}
+
+void Sandbox::FireTimers() {
+    ForgetTimersOfDestroyedWindows();
+    for (const auto& [timer, procedure] : std::map(timers)) {
+        if (timers.contains(timer)) procedure(timer.first, WM_TIMER, timer.second, GetTickCount());
+    }
+}
+
+int Sandbox::RunningTimers(HWND window) {
+    ForgetTimersOfDestroyedWindows();
+    return std::ranges::count_if(timers, [&](const auto& timer) { return !window || timer.first.first == window; });
+}
+
+int Sandbox::HeldApartments() { return apartments; }
+int Sandbox::HeldFonts() { return fonts; }
