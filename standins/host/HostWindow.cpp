@@ -88,7 +88,7 @@ void CHostWindow::ShowLayout(const std::string& layout) {
     SetWindowPos(m_window, nullptr, corner.x, corner.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(m_pluginWindow->GetHandle(), SW_SHOW);
     if (!IsWindowVisible(m_window)) ShowWindow(m_window, SW_SHOW);
-    if (GetActiveWindow() == m_window) SetFocus(m_pluginWindow->GetHandle());
+    PassOnFocus();
     m_pluginWindow->GetPlugin().Idle();
 }
 
@@ -121,11 +121,17 @@ void CHostWindow::PassOnNotifications() {
     }
 }
 
+void CHostWindow::PassOnFocus() {
+    if (m_pluginWindow && GetActiveWindow() == m_window) SetFocus(m_pluginWindow->GetHandle());
+}
+
 void CHostWindow::OnSize(bool minimised) {
     if (minimised) {
         KillTimer(m_window, kTickTimer);
     } else {
         SetTimer(m_window, kTickTimer, kTickInterval.count(), nullptr);
+        // A window that was activated while still minimised has been given no focus.
+        PassOnFocus();
     }
 }
 
@@ -150,9 +156,7 @@ LRESULT CHostWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SIZE:
             if (m_watcher) OnSize(wParam == SIZE_MINIMIZED);
             return 0;
-        case WM_SETFOCUS:
-            if (m_pluginWindow) SetFocus(m_pluginWindow->GetHandle());
-            return 0;
+        case WM_SETFOCUS: PassOnFocus(); return 0;
         case WM_SYSCOMMAND:
             // Alt alone, as after an Alt-drag, would hand the keyboard to a menu bar that is not there.
             if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;

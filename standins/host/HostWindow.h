@@ -31,6 +31,7 @@ private:
     void ShowNextLayout();
     void Tick();
     void PassOnNotifications();
+    void PassOnFocus();
     void OnSize(bool minimised);
     void OnClose();
 
