@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "support/Text.h"
+
 double TUAtof(const char* text) {
-    std::string_view rest = text ? text : "";
-    return TakeNumber(rest).value_or(0);
+    std::string typed = text ? text : "";
+    std::ranges::replace(typed, ',', '.');
+    std::string_view rest = typed;
+    const double number = TakeNumber(rest).value_or(0);
+    rest = Trim(rest);
+    return rest.starts_with('k') || rest.starts_with('K') ? number * 1000 : number;
 }
 
 std::string NumberToText(double value) {

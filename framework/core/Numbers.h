@@ -13,7 +13,7 @@
 #include "framework/core/Export.h"
 #include "support/ParseNumber.h"
 
-// The number that the text starts with, or 0.
+// The number that a typed text starts with, or 0. It may have a decimal comma, and a "k" for thousands.
 TRESK_API double TUAtof(const char* text);
 
 // The shortest text that ParseDouble reads back as exactly this value.

@@ -97,6 +97,7 @@ TEST(Numbers, OnlyFiniteNumbersAreRead) {
     for (const char* text : {"", "nan", "inf", "1e999", "1 2", "+-1", "1,5"}) EXPECT_FALSE(ParseDouble(text)) << text;
     EXPECT_FALSE(ParseLong("2147483648"));
     EXPECT_EQ(TUAtof(" -2.5 dB"), -2.5);
+    EXPECT_EQ(TUAtof("1,5 kHz"), 1500);
     EXPECT_EQ(TUAtof("dB"), 0);
 }
 
