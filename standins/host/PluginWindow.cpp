@@ -54,6 +54,8 @@ CPluginWindow::CPluginWindow(HWND parent, const CPluginLibrary& library, const s
         throw std::runtime_error("the plug-in's window cannot be created");
     }
     m_plugin.Activate(m_window);
+    // The first picture takes the longest. Drawn while the window is hidden, it never leaves that blank on screen.
+    Refresh({0, 0, size.cx, size.cy});
 }
 
 LRESULT CPluginWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,7 +100,10 @@ void CPluginWindow::OnPaint() {
     PAINTSTRUCT paint;
     BeginPaint(m_window, &paint);
     EndPaint(m_window, &paint);
-    const RECT& area = paint.rcPaint;
+    Refresh(paint.rcPaint);
+}
+
+void CPluginWindow::Refresh(const RECT& area) {
     const TPRect rect{static_cast<int16_t>(area.top), static_cast<int16_t>(area.left),
                       static_cast<int16_t>(area.bottom), static_cast<int16_t>(area.right)};
     m_plugin.Call(&TPEntryPoints::SetRefresh, &rect);

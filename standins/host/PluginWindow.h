@@ -20,6 +20,7 @@ public:
 
 private:
     void OnPaint();
+    void Refresh(const RECT& area);
     void OnButtonDown(TPButton button, LPARAM point, int clickCount);
     void OnButtonUp(TPButton button, LPARAM point);
     void OnCaptureLost();
