@@ -21,6 +21,11 @@ constexpr bool FollowsPresetType(uint32_t param) {
 void CVeltoAudioQnOAlg::SyncParamToEffect(uint32_t param) {
     const double value = ToEffectValue(param, GetParamRealWorld(param));
     const bool readBack = RunEffectAction(param, value);
+    // A shelf limits the Q that the band shows, and the band keeps that Q when it is a shelf no longer.
+    if (IsBandParam(param) && FieldOfParam(param) == PARAM_BAND_1_TYPE) {
+        const uint32_t q = BandParam(BandOfParam(param), PARAM_BAND_1_Q);
+        WriteParamToEffect(q, GetParamRealWorld(q));
+    }
     // The master switches through the preset types. The effect's own bypass is for the moment of a mode change.
     if (param != PARAM_MASTERBP) WriteParamToEffect(param, value);
     if (readBack) ReadAllParamsFromEffect(false);

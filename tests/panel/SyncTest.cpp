@@ -139,6 +139,17 @@ TEST_F(Sync, TheCurveFollowsABandFromEitherSide) {
     EXPECT_NEAR(heightAt2kHz(), start - 100, 2);
 }
 
+TEST_F(Sync, ABandThatChangesItsShapeGivesTheEffectTheQThatItShows) {
+    StoreParameter(43, 3);
+    StoreParameter(53, 3);
+    Open();
+    Set(BandParam(1, PARAM_BAND_1_TYPE), 1);
+    EXPECT_THAT(Messages(), ElementsAre("parameter 53=1.41421", "parameter 50=1"));
+    // The first band was a shelf already when the panel opened.
+    Set(PARAM_BAND_1_TYPE, 0);
+    EXPECT_THAT(Messages(), ElementsAre("parameter 43=1.41421", "parameter 40=0"));
+}
+
 TEST_F(Sync, TheVolumeAndLevellerSwitchesGoThroughThePresetType) {
     Open();
     const std::pair<const char*, const char*> steps[] = {
