@@ -120,6 +120,8 @@ private:
     void WriteParamToEffect(uint32_t param, double value);
     void ReadAllParamsFromEffect(bool useDefaults);
     void ReadParamFromEffect(const EffectLink& link, bool useDefaults);
+    // Tells the host when that changes the parameter.
+    void ShowEffectValue(uint32_t param, double effectValue);
     // Nothing for a value that is missing or not finite.
     std::optional<double> ReadEffectValue(unsigned id, int output = kActiveMode, int sound = kActiveMode) const;
 

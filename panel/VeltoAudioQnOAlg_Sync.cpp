@@ -28,6 +28,9 @@ void CVeltoAudioQnOAlg::SyncParamToEffect(uint32_t param) {
     }
     // The master switches through the preset types. The effect's own bypass is for the moment of a mode change.
     if (param != PARAM_MASTERBP) WriteParamToEffect(param, value);
+    // Two parameters stand for the centre gain. One that lagged behind would undo the other when settings are loaded.
+    if (param == PARAM_CENTER_GAIN_C) ShowEffectValue(PARAM_CENTER_GAIN_C_2, value);
+    if (param == PARAM_CENTER_GAIN_C_2) ShowEffectValue(PARAM_CENTER_GAIN_C, value);
     if (readBack) ReadAllParamsFromEffect(false);
 }
 
@@ -90,9 +93,11 @@ void CVeltoAudioQnOAlg::ReadParamFromEffect(const EffectLink& link, bool useDefa
     } else if (double value; TreskFX_Preset_GetDefaultParameter(m_effect.get(), id, &value, kActiveMode, kActiveMode)) {
         held = value;
     }
-    if (!held || !std::isfinite(*held)) return;
+    if (held && std::isfinite(*held)) ShowEffectValue(param, *held);
+}
 
-    const double value = ToPanelValue(param, *held);
+void CVeltoAudioQnOAlg::ShowEffectValue(uint32_t param, double effectValue) {
+    const double value = ToPanelValue(param, effectValue);
     const bool changed = value != GetParamRealWorld(param);
     ShowValue(param, value);
     if (changed) {

@@ -150,6 +150,20 @@ TEST_F(Sync, ABandThatChangesItsShapeGivesTheEffectTheQThatItShows) {
     EXPECT_THAT(Messages(), ElementsAre("parameter 43=1.41421", "parameter 40=0"));
 }
 
+TEST_F(Sync, SavedSettingsBringTheCentreGainBackWhicheverKnobSetIt) {
+    Open();
+    for (const auto& [knob, held] : {std::pair{PARAM_CENTER_GAIN_C, 30}, {PARAM_CENTER_GAIN_C_2, 80}}) {
+        Set(knob, 30);
+        const std::string saved = host->Chunk();
+        Set(knob, 10);
+        host->SetState(PARAM_PARAMETER_CHANGE_NOTIFICATION, 1);
+        Messages();
+        host->SetChunk(saved);
+        EXPECT_THAT(Messages(), ElementsAre(Format("parameter 151=%d", held)));
+        EXPECT_EQ(Value(knob), 30);
+    }
+}
+
 TEST_F(Sync, TheVolumeAndLevellerSwitchesGoThroughThePresetType) {
     Open();
     const std::pair<const char*, const char*> steps[] = {
