@@ -83,7 +83,8 @@ void CVeltoAudioQnOAlg::SetMasterBypassAll(bool on) {
         }
     }
     RememberActiveType();
-    if (!m_edition.HasFlag(kEditionStandbyToggle)) ShowValue(PARAM_MASTERBP, IsEffectOff());
+    // Only a toggle with no effect behind it stays as it was set.
+    if (m_effect || !m_edition.HasFlag(kEditionStandbyToggle)) ShowValue(PARAM_MASTERBP, IsEffectOff());
 }
 
 void CVeltoAudioQnOAlg::ResetToDefaults() {

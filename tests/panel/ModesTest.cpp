@@ -115,11 +115,13 @@ TEST_F(Modes, TheMasterSwitchesEveryPresetOffAndEachEditionHasItsWayBack) {
 }
 
 TEST_F(Modes, AHiddenPanelDoesNotSwitchOff) {
-    Open("ORRB");
-    ShowWindow(host->TopWindow(), SW_HIDE);
-    Set(PARAM_MASTERBP, 1);
-    EXPECT_THAT(AllTypes(), Not(Contains("dword 1")));
-    EXPECT_EQ(Value(PARAM_MASTERBP), 0);
+    for (const char* layout : {"ORRA", "ORRB"}) {
+        Open(layout);
+        ShowWindow(host->TopWindow(), SW_HIDE);
+        Set(PARAM_MASTERBP, 1);
+        EXPECT_THAT(AllTypes(), Not(Contains("dword 1")));
+        EXPECT_EQ(Value(PARAM_MASTERBP), 0) << layout;
+    }
 }
 
 TEST_F(Modes, WhatTheEffectLacksLeavesTheButtonsOnItsRealState) {
