@@ -115,6 +115,17 @@ void CVeltoAudioQnOAlg::DisposeSelf() {
 
 long CVeltoAudioQnOAlg::QueryStatusSelf(long) { return 1; }
 
+// A chunk also holds the buttons that only show a state, such as the effect's mode. It does not bring that state back.
+long CVeltoAudioQnOAlg::SetChunk(unsigned index, const char* data, unsigned long size) {
+    if (const long error = cALGORITHM::SetChunk(index, data, size)) return error;
+    m_activeValue = GetParamRealWorld(PARAM_VELTOAUDIO_ACTIVE);
+    if (m_connected) {
+        if (IsFullEdition()) ShowCollapseState();
+        RefreshStatus();
+    }
+    return kNoError;
+}
+
 CPresetsManager* CVeltoAudioQnOAlg::GetPresetsManager() {
     if (IsFullEdition() && !cALGORITHM::GetPresetsManager()) {
         SetPresetsManager(std::unique_ptr<CPresetsManager>(new (std::nothrow) CMyPresetsManager(CPublicAlg(this))));

@@ -40,6 +40,7 @@ public:
     BUFFER_HEADER* BuildInitialBuffers() override;
     long OnParamAcknowledged(uint32_t param) override;
     long QueryStatusSelf(long query) override;
+    long SetChunk(unsigned index, const char* data, unsigned long size) override;
     void DisposeSelf() override;
     void AdjustProcCodeDescs() override;
     // Null outside the full edition.

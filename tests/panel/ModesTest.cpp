@@ -161,6 +161,18 @@ TEST_F(Modes, WhatTheEffectRefusesLeavesTheButtonsOnItsRealState) {
     EXPECT_EQ(StoredParameter(kGeneral, 1), 0);
 }
 
+TEST_F(Modes, SettingsSavedInAnotherModeLeaveTheButtonsOnTheEffectsState) {
+    Open("ORRB");
+    const std::string saved = host->Chunk();
+    SwitchTo(kLargeHeadphones, kGaming);
+    Open();
+    host->SetChunk(saved);
+    EXPECT_EQ(Value(PARAM_VELTO_BASS_INTENSITY), 55);
+    EXPECT_THAT(LitModes(), ElementsAre(PARAM_SOUND_MODE_GAMING));
+    EXPECT_THAT(LitSizes(), ElementsAre(PARAM_OUTPUT_MODE_SIZE_LARGE));
+    EXPECT_EQ(Value(PARAM_COLLAPSE), 0);
+}
+
 TEST_F(Modes, APairWithoutATypeGetsItsDefaultOrElseOff) {
     RemoveDefaults([](const auto& preset) { return preset.GetSoundMode() == kSpeech && preset.GetSubTypeMask() != 0; });
     RegDeleteValueA(StoreKey(UserKey(kSmallSpeakers, kMovies)).get(), "Type");
