@@ -1,5 +1,6 @@
 // The effect's outputs and sound modes, and the buttons that choose among them.
 
+#include "framework/gui/StandardGUI.h"
 #include "panel/CodecSpeakerSize.h"
 #include "panel/Modes.h"
 #include "panel/VeltoAudioQnOAlg.h"
@@ -46,6 +47,8 @@ bool CVeltoAudioQnOAlg::RememberActivePreset() {
 
 void CVeltoAudioQnOAlg::OnActivePresetChanged() {
     if (!RememberActivePreset()) return;
+    // An undo would write the values of the preset before into this one.
+    if (GetGUI()) GetGUI()->ClearUndoHistory();
     RefreshStatus();
     ApplyPresetTypeToParams();
     ReadAllParamsFromEffect(false);

@@ -168,6 +168,8 @@ public:
     tq::GuiFlags_type& GetGuiFlags();
     // Null before FinishCreate.
     tqUndo::TTUndoManagerType* GetUndoManagerRef() const;
+    // For when the parameters have come to stand for other settings than those that the steps recorded.
+    void ClearUndoHistory();
     bool IsPresetModified() const;
     CTQImage* GetAboutImage();
     // Whether a drag on the background selects; the tree's NoSelectRect flag forbids it too.

@@ -60,14 +60,18 @@ void CStandardGUI_X::RecordUndo() {
     const auto step = std::exchange(m_input.undoStep, nullptr);
     const bool choseMode = std::exchange(m_input.choseMode, false);
     if (!step || !m_undoManager || !step->KeepChanges()) return;
-    if (choseMode) {
-        const uint16_t depth = m_undoManager->getUndoLevel();
-        m_undoManager->setUndoLevel(0);
-        m_undoManager->setUndoLevel(depth);
-    } else {
-        AddUndoEventForSaveableSelectedControllers();
-        m_undoManager->InsertCommand(step, tqUndo::kInsertToUndoStack);
-    }
+    if (choseMode) return ClearUndoHistory();
+    AddUndoEventForSaveableSelectedControllers();
+    m_undoManager->InsertCommand(step, tqUndo::kInsertToUndoStack);
+    NotifyToolbar_update();
+}
+
+void CStandardGUI_X::ClearUndoHistory() {
+    m_input.undoStep = nullptr;
+    if (!m_undoManager) return;
+    const uint16_t depth = m_undoManager->getUndoLevel();
+    m_undoManager->setUndoLevel(0);
+    m_undoManager->setUndoLevel(depth);
     NotifyToolbar_update();
 }
 

@@ -212,6 +212,18 @@ TEST_F(Modes, WithTheCodecsObjectThePanelSwitchesTheSizeItself) {
     EXPECT_THAT(LitModes(), IsEmpty());
 }
 
+TEST_F(Modes, UndoDoesNotCarryAValueOverToAnotherOutput) {
+    Open();
+    for (const int notches : {1, 2}) host->Wheel(Centre("Bass"), notches);
+    host->Key('Z', TP_MODIFIER_PRIMARY);
+    EXPECT_EQ(StoredParameter(kGeneral, 4), 56);
+
+    SwitchTo(kLargeHeadphones, kMusic);
+    host->SetState(PARAM_PRESET_CHANGE_NOTIFICATION, 1);
+    host->Key('Z', TP_MODIFIER_PRIMARY);
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
 TEST_F(Modes, ThePresetNotificationFollowsANewOutput) {
     Open();
     EXPECT_TRUE(IsDisabled(PARAM_OUTPUT_MODE_SIZE_SMALL));
