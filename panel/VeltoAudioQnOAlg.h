@@ -47,6 +47,7 @@ public:
     CPresetsManager* GetPresetsManager() override;
     void DoIdle(short reason) override;
     CStandardGUI_X* CreateGUI(TTResContainerType* resources) override;
+    long DefaultGUIFinishCreateSelf(CStandardGUI_X* gui) override;
     long DestroyDefaultGUISelf(CStandardGUI_X* gui) override;
     cControl_X* CreateSpecificControls(CStandardGUI_X* owner, const std::string& className) override;
     void ReadMeters(TCMeterManager::sMeter* meters, uint32_t count, bool reset) override;

@@ -72,6 +72,15 @@ void CVeltoAudioQnOAlg::ShowLauncherProduct() {
     }
 }
 
+// A GUI that is initialised again has new controls, which know neither their labels nor the status.
+long CVeltoAudioQnOAlg::DefaultGUIFinishCreateSelf(CStandardGUI_X*) {
+    if (m_guiAttached) {
+        DetachGUI();
+        AttachGUI();
+    }
+    return kNoError;
+}
+
 long CVeltoAudioQnOAlg::DestroyDefaultGUISelf(CStandardGUI_X*) {
     DetachGUI();
     return kNoError;

@@ -191,6 +191,8 @@ TEST_F(Labels, AnOptionBringsTheEffectsModeNamesAndTheAlternativeButtons) {
 
     Configure("VeltoAudioOptions", 8);
     Open("ORRD");
+    // This builds the controls anew.
+    host->tp.InitGUI(&host->instance);
     EXPECT_TRUE(Control("Gaming").IsDisabled());
     EXPECT_FALSE(Control("Gaming By Name").IsDisabled());
     EXPECT_EQ(Label("Gaming By Name"), "Voice");
