@@ -20,10 +20,9 @@ std::string Normalise(std::string_view text) {
     return normal;
 }
 
-std::optional<double> ParseWithThousands(std::string_view text) {
-    if (!text.ends_with('k')) return ParseDouble(text);
-    // Through the exponent, so that "1.1k" is exactly 1100.
-    return ParseDouble(std::string(Trim(text.substr(0, text.size() - 1))) + "e3");
+std::optional<double> ParseTypedNumber(std::string_view text) {
+    const std::optional<double> number = TakeTypedNumber(text);
+    return text.empty() ? number : std::nullopt;
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ std::optional<double> sCONTROL_PARAM::TextToRealWorld(std::string_view text) con
     if (text.ends_with(units)) text = Trim(text.substr(0, text.size() - units.size()));
     if (!HasScale() || text.empty()) return std::nullopt;
 
-    const std::optional<double> number = ParseWithThousands(text);
+    const std::optional<double> number = ParseTypedNumber(text);
     std::optional<double> nearest;
     if (number) nearest = LimitRealWorld(*number);
     if ((number && ValidateRealWorld(*number)) || GetNumStates() > kMaxNamedStates) return nearest;

@@ -5,13 +5,26 @@
 
 #include "support/Text.h"
 
+std::optional<double> TakeTypedNumber(std::string_view& text) {
+    std::string pointed(text);
+    std::ranges::replace(pointed, ',', '.');
+    std::string_view rest = pointed;
+    std::optional<double> number = TakeNumber(rest);
+    if (!number) return std::nullopt;
+
+    const size_t length = pointed.size() - rest.size();
+    text.remove_prefix(length);
+    if (const std::string_view suffix = Trim(rest); suffix.starts_with('k') || suffix.starts_with('K')) {
+        text.remove_prefix(suffix.data() + 1 - rest.data());
+        // Through the exponent, so that "1.1k" is exactly 1100.
+        number = ParseDouble(pointed.substr(0, length) + "e3");
+    }
+    return number;
+}
+
 double TUAtof(const char* text) {
-    std::string typed = text ? text : "";
-    std::ranges::replace(typed, ',', '.');
-    std::string_view rest = typed;
-    const double number = TakeNumber(rest).value_or(0);
-    rest = Trim(rest);
-    return rest.starts_with('k') || rest.starts_with('K') ? number * 1000 : number;
+    std::string_view rest = text ? text : "";
+    return TakeTypedNumber(rest).value_or(0);
 }
 
 std::string NumberToText(double value) {

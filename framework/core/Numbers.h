@@ -13,7 +13,10 @@
 #include "framework/core/Export.h"
 #include "support/ParseNumber.h"
 
-// The number that a typed text starts with, or 0. It may have a decimal comma, and a "k" for thousands.
+// As TakeNumber, for what a user typed: a comma may stand for the point, and a "k" behind the number for thousands.
+TRESK_API std::optional<double> TakeTypedNumber(std::string_view& text);
+
+// The typed number that the text starts with, or 0.
 TRESK_API double TUAtof(const char* text);
 
 // The shortest text that ParseDouble reads back as exactly this value.

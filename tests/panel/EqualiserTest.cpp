@@ -240,7 +240,9 @@ TEST_F(Equaliser, TypedValuesOfTheFirstFiveBandsSnapToAState) {
     };
     EXPECT_NEAR(typed(4, PARAM_BAND_1_FREQ, "1000 Hz"), 16 * std::pow(1375, 0.572), 1e-6);
     EXPECT_EQ(typed(0, PARAM_BAND_1_FREQ, "22000"), 22000);
+    EXPECT_EQ(typed(0, PARAM_BAND_1_FREQ, "22 kHz"), 22000);
     EXPECT_EQ(typed(0, PARAM_BAND_1_Q, "1"), 1);
+    EXPECT_NEAR(typed(0, PARAM_BAND_1_Q, "1,5"), 1.5, 0.005);
     for (const char* text : {"15", "23000", "-5", "loud", "", "1e300"})
         EXPECT_EQ(typed(0, PARAM_BAND_1_FREQ, text), -1);
     EXPECT_EQ(typed(0, PARAM_BAND_1_Q, "7"), -1);
