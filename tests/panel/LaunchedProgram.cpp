@@ -1,4 +1,4 @@
-// Stands in for a codec maker's program: tells the launcher's test that it ran.
+// Stands in for a codec maker's program or a browser: tells the test that it ran.
 
 #include "support/Handles.h"
 

@@ -1,6 +1,7 @@
 #include "framework/core/PresetsManager.h"
 #include "framework/gui/Popup.h"
 #include "panel/CodecPanelLauncher.h"
+#include "support/Paths.h"
 #include "tests/panel/PanelFixture.h"
 #include "tests/support/TestWindow.h"
 
@@ -91,6 +92,20 @@ TEST_F(PanelWindow, TheRightButtonIsIgnoredAndALinkShowsAHand) {
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
     host->MouseMove({300, 10});
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+}
+
+TEST_F(PanelWindow, TheLogoOpensTheWebPageInTheRegisteredBrowser) {
+    char browser[MAX_PATH] = "";
+    ASSERT_TRUE(FindCompanionFile(browser, "launched_program.exe"));
+    const UniqueHandle started(CreateEventA(nullptr, FALSE, FALSE, "VeltoLaunchedProgramStarted"));
+    const UniqueKey classes = StoreKey("Classes", true);
+    SetText(CreateKey(classes.get(), "https\\shell\\open\\command", KEY_WRITE).get(), "",
+            Format("\"%s\" %%1", browser).c_str());
+    Open();
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, classes.get());
+    Click("logo");
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+    EXPECT_EQ(WaitForSingleObject(started.get(), 60000), WAIT_OBJECT_0);
 }
 
 TEST_F(PanelWindow, TheSaveMenuOffersNoDefaultPreset) {
