@@ -117,6 +117,13 @@ std::optional<short> TCMenu::Track(TCPoint<short> where) const {
     POINT screen{where.h, where.v};
     if (!ClientToScreen(m_window->handle, &screen)) return std::nullopt;
 
+    // The character of the key that opens the menu is still queued, and would close it again.
+    for (MSG message; PeekMessageW(&message, m_window->handle, WM_CHAR, WM_CHAR, PM_REMOVE);) {
+        if (message.message == WM_CHAR) continue;
+        PostQuitMessage(message.wParam);
+        return std::nullopt;
+    }
+
     // The messages that run meanwhile may rebuild or destroy this object.
     const std::shared_ptr<const Native> native = m_native;
     const size_t command = TrackPopupMenuEx(native->menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,

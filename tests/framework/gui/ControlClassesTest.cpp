@@ -110,8 +110,9 @@ TEST_F(Popup, ChoosesFromAMenuWithTheCurrentItemChecked) {
     Drag(kPopup, 0, 200);
     EXPECT_THAT(user.LastMenu(), ElementsAre(L"Bell", L"Shelf", L"*Pass"));
     EXPECT_EQ(Value("SHAPE"), 2);
+    PostMessageW(m_window.handle, WM_CHAR, L' ', 0);
     EXPECT_TRUE(Key(VK_SPACE));
-    EXPECT_EQ(Value("SHAPE"), 1);
+    EXPECT_EQ(Value("SHAPE"), 1) << "the key's own character does not close the menu";
 
     Wheel(kPopup, kWheelNotch);
     EXPECT_EQ(Value("SHAPE"), 2);
