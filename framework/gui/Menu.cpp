@@ -30,6 +30,14 @@ UniqueBitmap MakeIcon(const Texture& texture) {
     return std::move(surface.bitmap);
 }
 
+// An estimate, for Wine, which takes no notice of the rectangle that a menu is to keep clear of.
+bool FitsBelow(HMENU menu, const RECT& anchor) {
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    if (!GetMonitorInfoW(MonitorFromRect(&anchor, MONITOR_DEFAULTTONEAREST), &screen)) return true;
+    return anchor.bottom + (GetMenuItemCount(menu) + 1) * GetSystemMetrics(SM_CYMENU) <= screen.rcWork.bottom;
+}
+
 }  // namespace
 
 struct TCMenu::Native {
@@ -112,10 +120,16 @@ bool TCMenu::Build(const TCMenuData& data) {
     return GetMenuRef() != nullptr;
 }
 
-std::optional<short> TCMenu::Track(TCPoint<short> where) const {
+std::optional<short> TCMenu::Track(const TURect<short>& anchor) const {
     if (!GetMenuRef() || !m_window || GetMenuItemCount(GetMenuRef()) <= 0) return std::nullopt;
-    POINT screen{where.h, where.v};
-    if (!ClientToScreen(m_window->handle, &screen)) return std::nullopt;
+    POINT origin{};
+    if (!ClientToScreen(m_window->handle, &origin)) return std::nullopt;
+    // A menu that came to lie under the pointer would take the release of the button for a choice.
+    TPMPARAMS clear{sizeof clear, {anchor.left, anchor.top, anchor.right, anchor.bottom}};
+    RECT& place = clear.rcExclude;
+    OffsetRect(&place, origin.x, origin.y);
+    const bool below = FitsBelow(GetMenuRef(), place);
+    const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_VERTICAL | (below ? 0 : TPM_BOTTOMALIGN);
 
     // The character of the key that opens the menu is still queued, and would close it again.
     for (MSG message; PeekMessageW(&message, m_window->handle, WM_CHAR, WM_CHAR, PM_REMOVE);) {
@@ -126,8 +140,8 @@ std::optional<short> TCMenu::Track(TCPoint<short> where) const {
 
     // The messages that run meanwhile may rebuild or destroy this object.
     const std::shared_ptr<const Native> native = m_native;
-    const size_t command = TrackPopupMenuEx(native->menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
-                                            screen.x, screen.y, m_window->handle, nullptr);
+    const size_t command = TrackPopupMenuEx(native->menu.get(), flags, place.left, below ? place.bottom : place.top,
+                                            m_window->handle, &clear);
     if (command == 0 || command >= native->idsByCommand.size()) return std::nullopt;
     return native->idsByCommand[command];
 }

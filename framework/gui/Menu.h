@@ -25,9 +25,10 @@ public:
 
     // Replaces the native menu by one that shows the data as it is now. An icon that is missing is left out.
     bool Build(const TCMenuData& data);
-    // Opens the menu at a point of the window's client area and runs the thread's messages, the host's idle calls
-    // among them, until it closes. The id of the chosen item; nothing when the user cancels.
-    std::optional<short> Track(TCPoint<short> where) const;
+    // Opens the menu below a rectangle of the window's client area, or above it where the screen ends, and runs the
+    // thread's messages, the host's idle calls among them, until it closes. The id of the chosen item; nothing when the
+    // user cancels.
+    std::optional<short> Track(const TURect<short>& anchor) const;
 
 private:
     struct Native;

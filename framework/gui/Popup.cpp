@@ -95,7 +95,7 @@ BUFFER_HEADER* CPopup_X::ActivatePopUpMenu(TCEventData* event, short& chosen) {
     const HWND window = gui->GetPluginWindow()->handle;
     const TURect<short> rect = GetDrawableRect().Offset(gui->GetOrigin());
     gui->CallOut([&] {
-        chosen = m_menu.Track({rect.left, rect.bottom}).value_or(TCMenuItemData::kNone);
+        chosen = m_menu.Track(rect).value_or(TCMenuItemData::kNone);
         if (chosen == TCMenuItemData::kNone && IsWindow(window)) SwallowClickIn(window, rect);
     });
     return chosen != TCMenuItemData::kNone && TakesInput() ? SetParamState(GetMenuParam(), chosen) : nullptr;

@@ -21,7 +21,7 @@ public:
     virtual void ClearPopupItems();
     // Builds the native menu from the items, with the current one checked.
     virtual long CreatePopUpMenu();
-    // Runs the menu below the control until it closes. chosen is the item's id, or -1.
+    // Runs the menu next to the control until it closes. chosen is the item's id, or -1.
     virtual BUFFER_HEADER* ActivatePopUpMenu(TCEventData* event, short& chosen);
 
     TCMenuData& getMenuData();

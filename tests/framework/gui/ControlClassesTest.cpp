@@ -121,6 +121,21 @@ TEST_F(Popup, ChoosesFromAMenuWithTheCurrentItemChecked) {
     EXPECT_EQ(Value("SHAPE"), 0);
 }
 
+TEST_F(Popup, TheMenuKeepsClearOfItsControlAlsoAtTheFootOfTheScreen) {
+    RECT screen{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0));
+    for (const LONG top : {screen.top, screen.bottom - 60}) {
+        SetWindowPos(m_window.handle, nullptr, 0, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT menu{};
+        WhileOpen([&] {
+            GetWindowRect(FindWindowW(L"#32768", nullptr), &menu);
+            EndMenu();
+        });
+        Press(kPopup);
+        EXPECT_TRUE(menu.top == top + 50 || menu.bottom == top + 10) << menu.top << " to " << menu.bottom;
+    }
+}
+
 TEST_F(Popup, ShowsTheItemsThatThePlugInPutsInPlaceOfTheTrees) {
     TCMenuEx menu(&Control().getMenuData());
     Control().ClearPopupItems();

@@ -83,7 +83,7 @@ TEST(Menu, TrackingAnswersTheChosenIdOrNothing) {
     const auto choose = [&](std::initializer_list<WPARAM> keys) {
         PumpMessages();
         for (const WPARAM key : keys) PostMessageW(window.handle, WM_KEYDOWN, key, 0);
-        return menu.GetMenu().Track({10, 10});
+        return menu.GetMenu().Track({10, 10, 20, 20});
     };
     EXPECT_EQ(choose({VK_DOWN, VK_RETURN}), 7);
     EXPECT_EQ(choose({VK_DOWN, VK_DOWN, VK_RETURN}), 0);
