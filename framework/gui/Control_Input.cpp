@@ -33,7 +33,9 @@ bool StartsANumber(wchar_t character) {
     return std::wstring_view(L"0123456789+-.,").find(character) != std::wstring::npos;
 }
 
-double StatesOfSteps(const TCParamRegistrationData& param, const TCEventData& event, double steps) {
+// Steps are positive upwards and to the right. The items of a list count from its top.
+double StatesOfSteps(const TCParamRegistrationData& param, const TCEventData& event, double steps, bool vertical) {
+    if (vertical && !param.GetRegisterInfo().Has(kDragTypes)) steps = -steps;
     return steps * StatesPerStep(param.GetLastState(), event.HasModifier(kModifierShift));
 }
 
@@ -217,7 +219,7 @@ BUFFER_HEADER* cControl_X::MouseWheelSelf(TCEventData* event, double deltaH, dou
     // Fractions such as thirds must add up to a whole notch in spite of rounding.
     const double steps = std::trunc((m_wheelRest + notches) * 1.000001);
     m_wheelRest += notches - steps;
-    return StepParam(*param, StatesOfSteps(*param, *event, steps));
+    return StepParam(*param, StatesOfSteps(*param, *event, steps, deltaV != 0));
 }
 
 const TCParamRegistrationData* cControl_X::FindSteppedParam(const TCEventData& event, bool vertical) const {
@@ -236,7 +238,7 @@ BUFFER_HEADER* cControl_X::KeySelf(TCEventData* event, bool& handled) {
     if (const auto step = std::ranges::find(kStepKeys, key, &StepKey::virtualKey); step != std::end(kStepKeys)) {
         const TCParamRegistrationData* param = FindSteppedParam(*event, step->vertical);
         handled = param != nullptr;
-        return param ? StepParam(*param, StatesOfSteps(*param, *event, step->steps)) : nullptr;
+        return param ? StepParam(*param, StatesOfSteps(*param, *event, step->steps, step->vertical)) : nullptr;
     }
     if (key == VK_RETURN || StartsANumber(event->character)) {
         handled = BeginTyping(WhichParamIndexCanEnterText(nullptr));

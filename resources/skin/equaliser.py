@@ -64,7 +64,7 @@ def band_head(s, band, lamp, shape):
     state, kind = f"BAND_{band}_STATE", f"BAND_{band}_TYPE"
     lamps = [s.image(lamp, art.band_lamp, band, on) for on in (False, True)]
     s.control(f"Band {band} Switch", "Toggle", lamp, "toggle",
-              [s.param(state, "OnOff", images=lamps), s.param(kind, "MouseVertical", shown=False)],
+              [s.param(state, "OnOff", images=lamps), s.param(kind, "PopUp", shown=False)],
               flags=widgets.TINTED, selection=widgets.feedback(s, lamp), short_name=f"B{band}S")
 
     shapes = [s.image(shape, art.band_shape, path) for path in icons.FILTER_SHAPES.values()]

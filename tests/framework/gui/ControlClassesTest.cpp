@@ -114,7 +114,11 @@ TEST_F(Popup, ChoosesFromAMenuWithTheCurrentItemChecked) {
     EXPECT_TRUE(Key(VK_SPACE));
     EXPECT_EQ(Value("SHAPE"), 1) << "the key's own character does not close the menu";
 
-    Wheel(kPopup, kWheelNotch);
+    Wheel(kPopup, -kWheelNotch);
+    EXPECT_EQ(Value("SHAPE"), 2) << "down is down the list";
+    Key(VK_UP);
+    EXPECT_EQ(Value("SHAPE"), 1);
+    Key(VK_RIGHT);
     EXPECT_EQ(Value("SHAPE"), 2);
     m_modifiers = kModifierAlt;
     Click(kPopup);
