@@ -49,7 +49,9 @@ constexpr ControlClass kControlClasses[] = {
 
 }  // namespace
 
-std::unique_ptr<cControl_X> CreateFrameworkControl(std::string_view className, CStandardGUI_X* owner) {
+std::unique_ptr<cControl_X> CreateFrameworkControl(const tqXML::CXMLElement& description, CStandardGUI_X* owner) {
+    const std::string_view className = description.AttribText("Type");
+    if (className == "TextKnob" && description.HasChild("ThumbMovementArea")) return Create<CSlider_X>(owner);
     const auto found = std::ranges::find(kControlClasses, className, &ControlClass::name);
     return found != std::end(kControlClasses) ? found->create(owner) : nullptr;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "framework/gui/Control.h"
 
-// A control of the framework's class that the GUI tree calls by this name; null for any other name.
-std::unique_ptr<cControl_X> CreateFrameworkControl(std::string_view className, CStandardGUI_X* owner);
+// A control of the framework's class that a Class element of the GUI tree describes; null for any other class.
+std::unique_ptr<cControl_X> CreateFrameworkControl(const tqXML::CXMLElement& description, CStandardGUI_X* owner);

@@ -95,7 +95,7 @@ void CStandardGUI_X::ReadTree(const CXMLElement& tree) {
 
 void CStandardGUI_X::ReadControl(const CXMLElement& element) {
     const std::string className(element.Child("Class").AttribText("Type"));
-    std::unique_ptr<cControl_X> control = CreateFrameworkControl(className, this);
+    std::unique_ptr<cControl_X> control = CreateFrameworkControl(element.Child("Class"), this);
     if (!control) control.reset(CreateSpecificControls(className));
     if (!control) throw GuiTreeError{kErrNotFound, "unknown class \"" + className + '"'};
     control->ReadFromXML(&element, m_algorithm);

@@ -155,15 +155,9 @@ def slider_track(c):
     c.box(Rect(x - 1, y - 6, 2, 12), 1, "#46525e")
 
 
-def slider_thumb(c, centre=None):
-    centre = centre or c.rect.centre
-    c.disc(centre, 6, ACCENT_DEEP, ACCENT, 1.5)
-    c.disc(centre, 2, ACCENT)
-
-
-def slider(c, fraction):
-    slider_track(c)
-    slider_thumb(c, (8 + fraction * (c.rect.width - 16), c.rect.height / 2))
+def slider_thumb(c):
+    c.disc(c.rect.centre, 6, ACCENT_DEEP, ACCENT, 1.5)
+    c.disc(c.rect.centre, 2, ACCENT)
 
 
 def band_lamp(c, number, on):

@@ -51,14 +51,33 @@ def title_bar(s, collapse_label=None, collapse_caption=None):
     widgets.title_button(s, "Collapse", "Toggle", params, rect, icons.UP, caption=collapse_caption)
 
 
-def balance_parts(s, rect):
-    """Paints the balance's card. Answers the places of its caption and its track, and its value window."""
-    art.card(s.base, rect)
-    track = rect.part(82, 8, rect.width - 134, 16)
+def levels_and_balance(s, balance_kind, meter_knobs, separate_caption):
+    """The top row. It looks and acts the same whichever classes of control it is made of."""
+    levels, card = row(29, 32).columns(2, GAP)
+    art.card(s.base, levels)
+    widgets.meters(s, levels.part(10, 7, levels.width - 18, 18), meter_knobs)
+
+    art.card(s.base, card)
+    caption, track = card.part(8, 7, 58, 18), card.part(82, 8, card.width - 134, 16)
     for x, side in ((track.left - 6, "L"), (track.right + 6, "R")):
         s.base.text(side, x, track.centre[1], 9, art.TEXT_FAINT, "middle", 600)
-    value = s.text("Value", rect.part(rect.width - 40, 7, 34, 18), widgets.VALUE._replace(strong=True))
-    return rect.part(8, 7, 58, 18), track, value
+    windows = [s.text("Value", card.part(card.width - 40, 7, 34, 18), widgets.VALUE._replace(strong=True))]
+    if separate_caption:
+        widgets.label(s, "Balance Caption", "BALANCE", caption)
+    else:
+        windows.append(s.text("Label", caption, widgets.CAPTION))
+
+    thumb = track.part(0, 0, 16)
+    halo = thumb.inset(-2)
+    # From the letter L to the value: a click on a letter goes to that end.
+    s.control("Balance", balance_kind, card.part(70, 7, card.width - 76, 18), "horizontal",
+              [s.param("BALANCE", "MouseHorizontal", "OptionReset", windows=windows)],
+              details=[s.place("BackGroundPictRect", track), s.place("ThumbMovementArea", track)],
+              pictures={"BackGround": s.image(track, art.slider_track), "Value": s.image(thumb, art.slider_thumb)},
+              selection={"Selected": s.image(halo, art.ring, art.ACCENT, 0.35),
+                         "Active": s.image(halo, art.ring, art.ACCENT),
+                         "AlphaSelection": s.image(halo, art.ring, art.TEXT)},
+              flags=(*widgets.DRAGGED, "IgnoreMouseOnTextWin"), short_name="Bal")
 
 
 def footer(s, rect, sized=None):
@@ -78,19 +97,7 @@ def advanced(s):
     widgets.logo(s)
     widgets.label(s, "View Name", "COLLAPSE_ADVANCED", VIEW_NAME_RECT, VIEW_NAME)
 
-    levels, balance = row(29, 32).columns(2, GAP)
-    art.card(s.base, levels)
-    widgets.meters(s, levels.part(10, 7, levels.width - 18, 18), as_knobs=True)
-    caption, track, value = balance_parts(s, balance)
-    widgets.label(s, "Balance Caption", "BALANCE", caption)
-    thumb = track.part(0, 0, 16)
-    s.control("Balance", "Slider", track, "horizontal",
-              [s.param("BALANCE", "MouseHorizontal", "OptionReset", windows=[value])],
-              details=[s.place("BackGroundPictRect", track), s.place("ThumbMovementArea", track)],
-              pictures={"BackGround": s.image(track, art.slider_track), "Value": s.image(thumb, art.slider_thumb)},
-              selection={"Selected": s.image(thumb.inset(-2), art.ring, art.ACCENT, 0.35),
-                         "AlphaSelection": s.image(thumb.inset(-2), art.ring, art.TEXT)},
-              flags=widgets.DRAGGED, short_name="Bal")
+    levels_and_balance(s, "Slider", meter_knobs="LR", separate_caption=True)
 
     master, *cells = row(67, 40).columns(6, GAP)
     lamps = [s.image(master, art.button, on, icons.POWER, (None, 14), 16) for on in (False, True)]
@@ -157,10 +164,9 @@ def basic(s):
     art.window(s.base, TITLE)
     widgets.logo(s, s.param("COLLAPSE_BASIC", windows=[s.text("Label", VIEW_NAME_RECT, VIEW_NAME)]))
 
-    levels, balance = row(29, 32).columns(2, GAP)
-    art.card(s.base, levels)
-    widgets.meters(s, levels.part(10, 7, levels.width - 18, 18), as_knobs=False)
-    basic_balance(s, *balance_parts(s, balance))
+    # The layouts at 150 % count one control more, and six rotation knobs.
+    largest = s.scale == 1.5
+    levels_and_balance(s, "TextKnob", meter_knobs="L" if largest else "", separate_caption=largest)
 
     for (name, short_name, param, icon), cell in zip((OFF, *MODES), row(67, 72).columns(6, GAP)):
         widgets.radio(s, name, short_name, param, cell, cell.part(2, 47, cell.width - 4, 17),
@@ -179,20 +185,6 @@ def basic(s):
 
     footer(s, row(338, 26), sized=s.codes[:1])
     title_bar(s, collapse_caption="COMPACT")
-
-
-def basic_balance(s, caption, track, value):
-    """At 150 % the thumb would jump visibly between single pictures, so a finer frame strip takes their place."""
-    uses = ("BALANCE", "MouseHorizontal", "OptionReset")
-    shared = {"flags": (*widgets.DRAGGED, *widgets.TINTED), "selection": widgets.feedback(s, track, 8), "short_name": "Bal"}
-    if s.scale < 1.5:
-        param = s.param(*uses, images=s.sequence(track, 41, art.slider),
-                        windows=[value, s.text("Label", caption, widgets.CAPTION)])
-        s.control("Balance", "TextKnob", track, "horizontal", [param], **shared)
-    else:
-        widgets.label(s, "Balance Caption", "BALANCE", caption)
-        s.control("Balance", "RotationKnob", track, "horizontal", [s.param(*uses, windows=[value])],
-                  details=s.strip(track, 71, art.slider), **shared)
 
 
 def compact(s):

@@ -149,14 +149,14 @@ def indicator(s, name, param, rect, icon):
                          "Disabled": s.image(rect, art.indicator, icon, False)})
 
 
-def meters(s, rect, as_knobs):
-    """The two output meters, one above the other, with their letters."""
+def meters(s, rect, knobs):
+    """The two output meters, one above the other, with their letters. Those named in knobs use a frame strip."""
     for top, side in ((0, "L"), (rect.height - 7, "R")):
         bar = rect.part(12, top, None, 7)
         s.base.text(side, rect.left + 3, bar.centre[1], 9, art.TEXT_FAINT, "middle", 600)
         frames = (bar, METER_FRAMES, art.meter, METER_FRAMES - 1)
         name, param = f"Meter {side}", f"VU_OUT_{side}"
-        if as_knobs:
+        if side in knobs:
             s.control(name, "RotationKnob", bar, "none", [s.param(param)], details=s.strip(*frames))
         else:
             s.control(name, "TextKnob", bar, "none", [s.param(param, images=s.sequence(*frames))])

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "framework/gui/Slider.h"
 #include "framework/gui/Toggle.h"
 #include "tests/framework/gui/WindowedGUI.h"
 #include "tests/support/ScriptedUser.h"
@@ -39,6 +40,20 @@ TEST_F(Layouts, AllFifteenLoad) {
         OpenLayout(code);
         EXPECT_EQ(m_gui->GetDrawableRect().Size(), size);
         EXPECT_EQ(m_gui->GetNumControllers(), controls);
+    }
+}
+
+TEST_F(Layouts, TheBalanceIsTheSameSliderInEveryLayout) {
+    for (const TCFourCC layout : {TCFourCC("ORRA"), TCFourCC("ORRB"), TCFourCC("ORRJ"), TCFourCC("ORRP")}) {
+        SCOPED_TRACE(layout.ToString());
+        OpenLayout(layout);
+        const auto* balance = dynamic_cast<CSlider_X*>(m_gui->FindControl("Balance"));
+        ASSERT_NE(balance, nullptr);
+        const Point beside = balance->GetThumbRect().Center() - Point(40, 0);
+        Drag(beside, -20, 0);
+        EXPECT_NEAR(balance->GetThumbRect().Center().h, beside.h - 20, 1);
+        DoubleClick(beside);
+        EXPECT_EQ(Value("PARAM_BALANCE"), 0);
     }
 }
 
