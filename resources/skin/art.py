@@ -141,6 +141,10 @@ def dial_glow(c, opacity):
     c.disc(c.rect.centre, Dial(c).body_radius, "#ffffff", opacity=opacity)
 
 
+def dial_cue(c):
+    c.disc(c.rect.centre, Dial(c).body_radius + 0.5, line=TEXT, width=1.5)
+
+
 def meter(c, fraction, segments):
     pitch = c.rect.width / segments
     for index in range(segments):

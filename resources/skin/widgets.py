@@ -73,8 +73,8 @@ def action(s, name, param, rect, icon, only=None):
 
 def title_button(s, name, kind, params, rect, icon, fill=art.BUTTON_LINE, caption=None):
     faces = {"Idle": None, "Selected": fill, "Active": art.ACCENT_DEEP}
-    s.control(name, kind, rect, "toggle", params,
-              selection={state: s.image(rect, art.title_button, icon, colour, caption) for state, colour in faces.items()})
+    selection = {state: s.image(rect, art.title_button, icon, colour, caption) for state, colour in faces.items()}
+    s.control(name, kind, rect, "toggle", params, selection={**selection, "AlphaSelection": s.image(rect, art.cue, 0)})
 
 
 def window_buttons(s, kind, height):
@@ -88,7 +88,9 @@ def window_buttons(s, kind, height):
 def logo(s, *more_params):
     rect = Rect(9, 2, 108, 19)
     s.control("logo", "HyperlinkToggle", rect, "toggle", [s.param("TRESK_WEB", "MouseUp"), *more_params],
-              selection={"Idle": s.image(rect, art.logo, art.TEXT), "Selected": s.image(rect, art.logo, art.ACCENT)})
+              flags=["IgnoreMouseOnTextWin"],
+              selection={"Idle": s.image(rect, art.logo, art.TEXT), "Selected": s.image(rect, art.logo, art.ACCENT),
+                         "AlphaSelection": s.image(rect.centred(0, rect.width + 8, rect.height), art.cue)})
 
 
 def dial(s, name, short_name, param, rect, switch_param, frames=71, origin=0, value_size=12, caption_param=None):
@@ -102,7 +104,7 @@ def dial(s, name, short_name, param, rect, switch_param, frames=71, origin=0, va
               details=s.strip(rect, frames, art.dial_frame, origin), flags=DRAGGED + TINTED, short_name=short_name,
               pictures={"BackGround": s.image(rect, art.dial_body)},
               selection={"Selected": s.image(rect, art.dial_glow, 0.07), "Active": s.image(rect, art.dial_glow, 0.13),
-                         "AlphaSelection": s.image(rect, art.cue)})
+                         "AlphaSelection": s.image(rect, art.dial_cue)})
     label(s, f"{name} Caption", caption_param or param, value.centred(value.height, 62, 14))
 
 
