@@ -2,6 +2,19 @@
 
 #include "framework/gui/StandardGUI.h"
 
+namespace {
+
+// The control itself, or while it is hidden its alternative: another in the same place on the same parameter.
+cControl_X* ShownInPlaceOf(cControl_X* control) {
+    if (!control || control->IsShown()) return control;
+    for (cControl_X* other : control->GetParamDataVec()->front().GetParam().GetControls()) {
+        if (other->IsShown() && other->GetDrawableRect() == control->GetDrawableRect()) return other;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::vector<cControl_X*> CStandardGUI_X::GetSelectedControls() const {
     std::vector<cControl_X*> selected;
     for (const auto& control : m_controls) {
@@ -27,7 +40,7 @@ void CStandardGUI_X::BuildSelectableList() { CSelectableHome::BuildSelectableLis
 
 void CStandardGUI_X::BuildSelectableListSelf(ETabDirection direction, std::vector<CSelectable*>& list) {
     for (const std::string& name : m_tabNames[direction]) {
-        cControl_X* control = FindControl(name);
+        cControl_X* control = ShownInPlaceOf(FindControl(name));
         if (!control || !control->TakesInput() || !control->CanDoSelection(kSelectionFocused)) continue;
         if (std::ranges::count(list, control) == 0) list.push_back(control);
     }

@@ -57,6 +57,15 @@ TEST_F(Layouts, TheBalanceIsTheSameSliderInEveryLayout) {
     }
 }
 
+TEST_F(Layouts, TabReachesWhicheverOfTwoAlternativesIsShown) {
+    for (const auto& [hidden, shown] : {std::pair{"Master By Name", "Master"}, {"Master", "Master By Name"}}) {
+        OpenLayout("ORRE");
+        m_gui->FindControl(hidden)->SetDisabled();
+        Key(VK_TAB);
+        EXPECT_EQ(m_gui->GetFocus(), m_gui->FindControl(shown)) << shown;
+    }
+}
+
 TEST_F(Layouts, AWrittenTreeGivesTheSameGUI) {
     OpenLayout("ORRA");
     const std::vector<TCRGBAColor> picture = Picture(m_gui->GetDrawableRect());
