@@ -30,6 +30,14 @@ UniqueBitmap MakeIcon(const Texture& texture) {
     return std::move(surface.bitmap);
 }
 
+// The character of the key that opens a menu is still queued, and would close it again. WM_QUIT passes any filter.
+void DropQueuedCharacter(HWND window) {
+    MSG message;
+    if (PeekMessageW(&message, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) && message.message == WM_CHAR) {
+        PeekMessageW(&message, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+    }
+}
+
 // An estimate, for Wine, which takes no notice of the rectangle that a menu is to keep clear of.
 bool FitsBelow(HMENU menu, const RECT& anchor) {
     MONITORINFO screen{};
@@ -131,17 +139,12 @@ std::optional<short> TCMenu::Track(const TURect<short>& anchor) const {
     const bool below = FitsBelow(GetMenuRef(), place);
     const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_VERTICAL | (below ? 0 : TPM_BOTTOMALIGN);
 
-    // The character of the key that opens the menu is still queued, and would close it again.
-    for (MSG message; PeekMessageW(&message, m_window->handle, WM_CHAR, WM_CHAR, PM_REMOVE);) {
-        if (message.message == WM_CHAR) continue;
-        PostQuitMessage(message.wParam);
-        return std::nullopt;
-    }
-
     // The messages that run meanwhile may rebuild or destroy this object.
     const std::shared_ptr<const Native> native = m_native;
-    const size_t command = TrackPopupMenuEx(native->menu.get(), flags, place.left, below ? place.bottom : place.top,
-                                            m_window->handle, &clear);
+    const HWND window = m_window->handle;
+    DropQueuedCharacter(window);
+    const size_t command =
+        TrackPopupMenuEx(native->menu.get(), flags, place.left, below ? place.bottom : place.top, window, &clear);
     if (command == 0 || command >= native->idsByCommand.size()) return std::nullopt;
     return native->idsByCommand[command];
 }
