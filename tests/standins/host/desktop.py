@@ -146,7 +146,8 @@ class Panel(Program):
     def pixels(self, rect):
         """Three bytes each, row by row."""
         crop = f"{rect.width}x{rect.height}+{rect.left}+{rect.top}"
-        return subprocess.check_output(["import", "-silent", "-window", self.window, "-crop", crop, "-depth", "8", "rgb:-"])
+        return subprocess.check_output(
+            ["import", "-silent", "-window", self.window, "-crop", crop, "-depth", "8", "rgb:-"])
 
     def picture(self):
         """All that is below the meters, which never rest."""
