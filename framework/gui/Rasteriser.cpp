@@ -9,6 +9,9 @@ using Point = TCPoint<double>;
 // Far outside any view, and small enough for every sum and product here to stay exact and within an int.
 constexpr double kFarthest = 1e6;
 constexpr int kScanLinesPerPixel = 16;
+constexpr int kStepsPerPixel = 255;
+// Up to this width, trying every pixel of a row is quicker than working out which ones to try.
+constexpr int kNarrowBox = 32;
 
 std::vector<Point> UsablePoints(std::span<const Point> points) {
     std::vector<Point> usable;
@@ -39,37 +42,67 @@ double DashCoverage(const TCLinePattern& pattern, double distance) {
     return drawn(int64_t(cell)) * inFirstCell + drawn(int64_t(cell) + 1) * (1 - inFirstCell);
 }
 
+// A length in 255ths of a pixel, so that a pixel's depth within a line is its coverage.
+int ToSteps(double pixels) { return int(pixels * kStepsPerPixel + 0.5); }
+
+// How far the middle of a pixel lies from a point in one direction, in steps. It is asked for every pixel near a line,
+// so it works in integers.
+class Ruler {
+public:
+    Ruler(Point origin, double unitX, double unitY)
+        : m_perColumn(unitX * kScale),
+          m_perRow(unitY * kScale),
+          m_offset(((0.5 - origin.h) * unitX + (0.5 - origin.v) * unitY + 0.5 / kStepsPerPixel) * kScale) {}
+
+    int At(int x, int y) const {
+        return (m_offset + int64_t(x) * m_perColumn + int64_t(y) * m_perRow) >> kFractionBits;
+    }
+
+private:
+    static constexpr int kFractionBits = 20;
+    static constexpr double kScale = kStepsPerPixel << kFractionBits;
+
+    int32_t m_perColumn, m_perRow;
+    int64_t m_offset;
+};
+
 // Returns the segment's length. `travelled` is that of the segments before it.
 double CoverSegment(CoverageMask& mask, Point from, Point to, double thickness, const TCLinePattern& pattern,
                     double travelled) {
     const double dx = to.h - from.h, dy = to.v - from.v;
     const double length = std::sqrt(dx * dx + dy * dy);
-    const double unitX = length > 0 ? dx / length : 1, unitY = length > 0 ? dy / length : 0;
     const double reach = thickness / 2 + 0.5;
+    // Most of a curve lies to the left or the right of a small repaint.
+    if (std::max(from.h, to.h) + reach < mask.Box().left || std::min(from.h, to.h) - reach > mask.Box().right) {
+        return length;
+    }
+    const double unitX = length > 0 ? dx / length : 1, unitY = length > 0 ? dy / length : 0;
+    const Ruler lengthwise(from, unitX, unitY), crosswise(from, -unitY, unitX);
+    const int end = ToSteps(length), edge = ToSteps(reach), fullest = ToSteps(std::min(thickness, 1.0));
     const bool dashed = pattern.GetCells() != TCLinePattern::kSolid;
 
     const Point ends[] = {from, to};
-    const PixelBox box = BoxAround(ends, reach).Within(mask.Box());
+    const PixelBox box = BoxAround(ends, thickness / 2).Within(mask.Box());
     for (int y = box.top; y < box.bottom; ++y) {
-        const double py = y + 0.5 - from.v;
-        double left = box.left, right = box.right;
-        // Of a slanting segment's box, each row needs only the stretch around the line.
-        if (std::abs(dy) > 1) {
-            const double middle = from.h + py * dx / dy, spread = reach / std::abs(unitY);
-            left = std::clamp(std::floor(middle - spread), left, right);
-            right = std::clamp(std::ceil(middle + spread), left, right);
+        int left = box.left, right = box.right;
+        // Of a long slanting segment's box, each row needs only the stretch around the line.
+        if (box.Width() > kNarrowBox && std::abs(dy) > 1) {
+            const double middle = from.h + (y + 0.5 - from.v) * dx / dy, spread = reach / std::abs(unitY);
+            left = std::clamp<double>(std::floor(middle - spread), left, right);
+            right = std::clamp<double>(std::ceil(middle + spread), left, right);
         }
         const std::span<uint8_t> row = mask.Row(y);
-        for (int x = int(left); x < int(right); ++x) {
-            const double px = x + 0.5 - from.h;
-            const double along = px * unitX + py * unitY, across = py * unitX - px * unitY;
-            const double beyond = along - std::clamp(along, 0.0, length);
-            const double distance = beyond == 0 ? std::abs(across) : std::sqrt(across * across + beyond * beyond);
-            if (distance >= reach) continue;
-            double fraction = std::min({reach - distance, thickness, 1.0});
-            if (dashed) fraction *= DashCoverage(pattern, travelled + along);
+        for (int x = left; x < right; ++x) {
             uint8_t& coverage = row[x - mask.Box().left];
-            coverage = std::max(coverage, ToCoverage(fraction));
+            const int across = std::abs(crosswise.At(x, y));
+            if (std::min(edge - across, fullest) <= coverage) continue;
+
+            const int along = lengthwise.At(x, y), beyond = along - std::clamp(along, 0, end);
+            const int distance =
+                beyond == 0 ? across : int(std::sqrt(1.0 * across * across + 1.0 * beyond * beyond) + 0.5);
+            int covered = std::min(edge - distance, fullest);
+            if (dashed) covered = covered * DashCoverage(pattern, travelled + 1.0 * along / kStepsPerPixel) + 0.5;
+            coverage = std::max<int>(coverage, covered);
         }
     }
     return length;
@@ -96,7 +129,7 @@ CoverageMask RasterisePolyline(std::span<const Point> points, double thickness, 
     thickness = std::min(thickness, kFarthest);
     const std::vector<Point> line = UsablePoints(points);
 
-    CoverageMask mask(BoxAround(line, thickness / 2 + 0.5).Within(clip));
+    CoverageMask mask(BoxAround(line, thickness / 2).Within(clip));
     double travelled = 0;
     for (size_t i = 1; i < line.size(); ++i) {
         travelled += CoverSegment(mask, line[i - 1], line[i], thickness, pattern, travelled);
