@@ -24,7 +24,9 @@ public:
         : m_resources(resources), m_textRenderer(resources ? resources->GetInstance() : nullptr) {}
 
     bool SetViewSize(TCPoint<short> size) override {
+        m_selection.reset();
         m_backBuffer = PixelSurface::Create(size.h, size.v);
+        if (m_backBuffer.bitmap) m_selection.emplace(m_backBufferDC.get(), m_backBuffer.bitmap.get());
         m_canvas = Canvas(m_backBuffer.pixels, m_backBuffer.width, m_backBuffer.height);
         SetHasBackBuffer(m_backBuffer.bitmap != nullptr);
         return m_backBuffer.bitmap != nullptr;
@@ -37,7 +39,6 @@ public:
         const UniqueWindowDC target = AcquireDC(GetWindow()->handle);
         if (!target) return;
 
-        const ScopedSelection selection(m_backBufferDC.get(), m_backBuffer.bitmap.get());
         for (const TURect<short>& rect : rects) {
             const PixelBox box = PixelBox::Of(rect).Within(m_canvas.Bounds());
             if (box.IsEmpty()) continue;
@@ -130,6 +131,7 @@ private:
     const TTResContainerType* m_resources;
     PixelSurface m_backBuffer;
     UniqueMemoryDC m_backBufferDC{CreateCompatibleDC(nullptr)};
+    std::optional<ScopedSelection> m_selection;
     Canvas m_canvas;
     double m_opacity = 1;
     std::vector<TURect<short>> m_presented;

@@ -16,6 +16,8 @@ constexpr double kInkAbove = 1.25, kInkBelow = 0.5, kInkBeside = 0.25;
 constexpr double kCoverageGamma = 0.8;
 
 int Round(double value) { return int(std::lround(value)); }
+// For numbers that are not negative.
+int DivideRounded(int dividend, int divisor) { return (2 * dividend + divisor) / (2 * divisor); }
 
 uint8_t Emphasise(int coverage) {
     static const auto table = [] {
@@ -69,7 +71,7 @@ CoverageMask TextRenderer::Render(const TCFontInfo& font, std::wstring_view text
     const double em = font.GetSize();
 
     // What is centred runs from the top of the first line's capitals to the last baseline.
-    const int spacing = LineHeight(font), capitalHeight = Round(double(face.capitalHeight) / face.oversampling);
+    const int spacing = LineHeight(font), capitalHeight = DivideRounded(face.capitalHeight, face.oversampling);
     const int firstToLast = (int(lines.size()) - 1) * spacing;
     const int firstBaseline = (height + capitalHeight - firstToLast) / 2;
 
@@ -92,13 +94,13 @@ CoverageMask TextRenderer::Render(const TCFontInfo& font, std::wstring_view text
 
 // The height above the baseline in the oversampled picture that is shown this many pixels above it.
 int TextRenderer::Face::SourceHeight(int height) const {
-    const int small = std::max(Round(double(smallHeight) / oversampling), 1);
-    const int capital = Round(double(capitalHeight) / oversampling);
+    const int small = std::max(DivideRounded(smallHeight, oversampling), 1);
+    const int capital = DivideRounded(capitalHeight, oversampling);
     if (height <= 0) return height * oversampling;
-    if (height <= small) return Round(double(height) * smallHeight / small);
+    if (height <= small) return DivideRounded(height * smallHeight, small);
     if (capital <= small) return smallHeight + (height - small) * oversampling;
     if (height >= capital) return capitalHeight + (height - capital) * oversampling;
-    return smallHeight + Round(double(height - small) * (capitalHeight - smallHeight) / (capital - small));
+    return smallHeight + DivideRounded((height - small) * (capitalHeight - smallHeight), capital - small);
 }
 
 const TextRenderer::Face& TextRenderer::GetFace(const TCFontInfo& font) {
@@ -133,12 +135,14 @@ void TextRenderer::RenderLine(const Face& face, std::wstring_view line, double l
     const auto sourceRow = [&](int y) { return sourceBaseline - face.SourceHeight(baseline - y); };
     const RECT source{0, 0, area.Width() * scale, sourceRow(area.bottom)};
     if (m_scratch.width < source.right || m_scratch.height < source.bottom) {
+        m_scratchSelection.reset();
         m_scratch = PixelSurface::Create(std::max<int>(m_scratch.width, source.right),
                                          std::max<int>(m_scratch.height, source.bottom));
         if (!m_scratch.bitmap) return;
+        m_scratchSelection.emplace(m_dc.get(), m_scratch.bitmap.get());
     }
 
-    const ScopedSelection bitmap(m_dc.get(), m_scratch.bitmap.get()), font(m_dc.get(), face.font.get());
+    const ScopedSelection font(m_dc.get(), face.font.get());
     PatBlt(m_dc.get(), 0, 0, source.right, source.bottom, BLACKNESS);
     ExtTextOutW(m_dc.get(), Round((left - area.left) * scale), sourceBaseline, ETO_CLIPPED, &source, line.data(),
                 UINT(line.size()), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <string_view>
 
 #include "framework/gui/FontInfo.h"
@@ -46,4 +47,6 @@ private:
     std::list<Face> m_faces;
     PixelSurface m_scratch;
     UniqueMemoryDC m_dc;
+    // Kept, since a change of bitmap makes GDI set the whole context up again.
+    std::optional<ScopedSelection> m_scratchSelection;
 };
