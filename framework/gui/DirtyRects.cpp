@@ -6,7 +6,7 @@
 namespace {
 
 // What one more paint costs beyond its pixels (a walk over the controls and a call into GDI), in pixels.
-constexpr int64_t kCostOfAPaint = 2048;
+constexpr int64_t kCostOfAPaint = 8192;
 
 int64_t Area(const TURect<short>& rect) { return int64_t(rect.right - rect.left) * (rect.bottom - rect.top); }
 
