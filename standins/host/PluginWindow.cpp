@@ -26,6 +26,7 @@ constexpr ButtonMessages kButtons[] = {
     {TP_BUTTON_RIGHT, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK, WM_RBUTTONUP},
 };
 
+constexpr BYTE kKeyDown = 0x80;
 constexpr std::pair<int, TPModifier> kModifierKeys[] = {
     {VK_SHIFT, TP_MODIFIER_SHIFT}, {VK_CONTROL, TP_MODIFIER_PRIMARY}, {VK_MENU, TP_MODIFIER_ALT}};
 
@@ -33,8 +34,10 @@ constexpr std::pair<int, TPModifier> kModifierKeys[] = {
 TPEvent MakeEvent(LPARAM point = 0) {
     TPEvent event{};
     event.where = {static_cast<int16_t>(GET_X_LPARAM(point)), static_cast<int16_t>(GET_Y_LPARAM(point))};
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
     for (const auto& [key, modifier] : kModifierKeys) {
-        if (GetKeyState(key) < 0) event.modifiers |= modifier;
+        if (keys[key] & kKeyDown) event.modifiers |= modifier;
     }
     return event;
 }
