@@ -8,7 +8,7 @@
 class QuietEffect;
 
 struct Figure {
-    enum Bar { kRatio, kDifference, kAmount };
+    enum Bar { kNone, kRatio, kDifference, kAmount };
 
     std::string work;
     std::string baselineWork;

@@ -34,10 +34,12 @@ void Print(const Figure& figure) {
         bar += " more";
         judged = difference;
     }
+    const char* verdict = judged <= figure.limit ? "yes" : "NO";
+    if (figure.bar == Figure::kNone) bar = verdict = "";
     const bool hasBaseline = !figure.baselineWork.empty();
     std::printf(kRow, figure.work.c_str(), Amount(figure.amount, figure.unit).c_str(), figure.baselineWork.c_str(),
                 hasBaseline ? Amount(figure.baseline, figure.unit).c_str() : "",
-                hasBaseline ? Format("%.3g", ratio).c_str() : "", bar.c_str(), judged <= figure.limit ? "yes" : "NO");
+                hasBaseline ? Format("%.3g", ratio).c_str() : "", bar.c_str(), verdict);
     std::fflush(stdout);
 }
 

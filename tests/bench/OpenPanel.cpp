@@ -12,6 +12,7 @@ OpenPanel::OpenPanel(const char* layout)
     const SIZE size = GetPlugin().GetSize();
     ShowWindow(m_window.GetHandle(), SW_SHOW);
     SetWindowPos(m_frame.get(), HWND_TOP, 0, 0, size.cx, size.cy, SWP_SHOWWINDOW);
+    GetPlugin().SetParameter(PARAM_RESET, 1);
     Paint();
 }
 

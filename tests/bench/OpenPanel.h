@@ -8,7 +8,8 @@
 inline constexpr char kAdvanced[] = "ORRA";
 inline constexpr char kAdvancedAt150[] = "ORRO";
 
-// The delivered library with a layout on screen. No timer drives it: it works only when it is called.
+// The delivered library with a layout on screen and the default settings. No timer drives it: it works only when it is
+// called.
 class OpenPanel {
 public:
     explicit OpenPanel(const char* layout);

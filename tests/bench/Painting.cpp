@@ -63,9 +63,10 @@ int CountRegistryCalls(const std::function<void()>& work) {
     return total;
 }
 
-double TimeFullRepaint(OpenPanel& panel) {
-    panel.InvalidateAll();
-    return MillisecondsOf([&] { panel.Paint(); });
+double TimeIdleCall(OpenPanel& panel) {
+    const double time = MillisecondsOf([&] { panel.GetPlugin().Call(&TPEntryPoints::DoIdle); });
+    DispatchMessages();
+    return time;
 }
 
 // Afterwards the screen must show something new, and the very thing that a full repaint gives.
@@ -112,9 +113,13 @@ Figures MeasureKnobRepaint() {
     OpenPanel panel(kAdvancedAt150);
     const auto step = [&] {
         panel.StepKnob();
-        return MillisecondsOf([&] { panel.Paint(); });
+        return TimeIdleCall(panel);
     };
-    const auto [work, baseline] = Interleave(kRounds, step, [&] { return TimeFullRepaint(panel); });
+    const auto full = [&] {
+        panel.InvalidateAll();
+        return TimeIdleCall(panel);
+    };
+    const auto [work, baseline] = Interleave(kRounds, step, full);
     RequireRepaint(panel, step);
     return {{"repaint after a knob step, 150 %", kFullRepaint, "ms", work, baseline, Figure::kRatio, 0.1}};
 }
@@ -136,10 +141,14 @@ Figures MeasureMarkerDrag(QuietEffect& effect) {
             panel.Paint();
         });
     };
+    const auto full = [&] {
+        panel.InvalidateAll();
+        return MillisecondsOf([&] { panel.Paint(); });
+    };
     step();
 
     effect.TakeMessageCount();
-    const auto [work, baseline] = Interleave(kRounds, step, [&] { return TimeFullRepaint(panel); });
+    const auto [work, baseline] = Interleave(kRounds, step, full);
     Require(effect.TakeMessageCount() == 2 * (kRounds + 1), "not every step of the drag reached the effect");
     RequireRepaint(panel, step);
     panel.SendMouse(WM_LBUTTONUP, grip);

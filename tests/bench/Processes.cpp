@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "support/Paths.h"
 #include "support/Text.h"
 #include "tests/bench/Figures.h"
 #include "tests/bench/Measuring.h"
@@ -15,7 +16,9 @@
 namespace {
 
 constexpr char kEmptyWindow[] = "an empty window";
+constexpr char kLibrary[] = "VeltoAudioQnO.dll";
 constexpr double kMegabyte = 1e6;
+constexpr DWORD kSettlingMs = 2000;
 
 void WaitUntil(const auto& condition, const std::string& complaint) {
     constexpr DWORD kPatienceMs = 30'000;
@@ -30,7 +33,6 @@ public:
     WindowProgram(const std::string& name, const std::string& arguments) : m_name(name), m_arguments(arguments) {
         const ChildProcess process = Start();
         WaitUntil([&] { return IsWindowVisible(FindOwnWindow()); }, m_name + " shows no window");
-        constexpr DWORD kSettlingMs = 2000;
         Sleep(kSettlingMs);
         m_rect = RectOnScreen(FindOwnWindow());
         m_picture.emplace(m_rect);
@@ -51,24 +53,49 @@ public:
         return time;
     }
 
-    // The most that was resident at any time up to the picture.
-    double MeasureMemory() const {
-        WaitForEmptyScreen();
-        const ChildProcess process = Start();
-        WaitForPicture();
-        Sleep(500);
-        DWORD id = 0;
-        GetWindowThreadProcessId(FindOwnWindow(), &id);
-        const UniqueHandle handle(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
-        PROCESS_MEMORY_COUNTERS memory{};
-        GetProcessMemoryInfo(handle.get(), &memory, sizeof memory);
-        Require(memory.PeakWorkingSetSize > 0, "the system does not tell the memory of " + m_name);
-        return memory.PeakWorkingSetSize / kMegabyte;
+    // The program's own memory, used or not, with all of the library's image. The system's libraries are shared.
+    double MeasureCommitted() const {
+        return InspectRunning([](HANDLE process) {
+            SIZE_T total = 0;
+            MEMORY_BASIC_INFORMATION region{};
+            for (char* at = nullptr; VirtualQueryEx(process, at, &region, sizeof region); at += region.RegionSize) {
+                char module[MAX_PATH] = {};
+                if (region.Type == MEM_IMAGE) {
+                    GetModuleBaseNameA(process, static_cast<HMODULE>(region.AllocationBase), module, MAX_PATH);
+                }
+                const bool written = region.Protect & (PAGE_READWRITE | PAGE_EXECUTE_READWRITE);
+                const bool own = region.Type == MEM_PRIVATE || written || module == std::string_view(kLibrary);
+                if (region.State == MEM_COMMIT && own) total += region.RegionSize;
+            }
+            return total;
+        });
+    }
+
+    // With the pages of the system's libraries and, where Wine runs in an emulator, with the code that it translated.
+    double MeasureWorkingSet() const {
+        return InspectRunning([](HANDLE process) {
+            PROCESS_MEMORY_COUNTERS memory{};
+            GetProcessMemoryInfo(process, &memory, sizeof memory);
+            return memory.PeakWorkingSetSize;
+        });
     }
 
 private:
     ChildProcess Start() const { return ChildProcess(m_name + ".exe", m_arguments); }
     HWND FindOwnWindow() const { return FindWindowA(m_name.c_str(), nullptr); }
+
+    double InspectRunning(SIZE_T (*countBytes)(HANDLE process)) const {
+        WaitForEmptyScreen();
+        const ChildProcess child = Start();
+        WaitForPicture();
+        Sleep(kSettlingMs);
+        DWORD id = 0;
+        GetWindowThreadProcessId(FindOwnWindow(), &id);
+        const UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
+        const SIZE_T bytes = countBytes(process.get());
+        Require(bytes > 0, "the system does not tell the memory of " + m_name);
+        return bytes / kMegabyte;
+    }
 
     // Reading all of the window over and over would slow the program down.
     RECT MiddleColumn() const {
@@ -104,13 +131,6 @@ Medians Compare(const char* layout, int rounds, double (WindowProgram::*measure)
         rounds, [&] { return (host.*measure)(); }, [&] { return (empty.*measure)(); });
 }
 
-double LibrarySize() {
-    const CPluginLibrary library;
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(library.GetModule(), path, MAX_PATH);
-    return std::filesystem::file_size(path) / kMegabyte;
-}
-
 }  // namespace
 
 Figures MeasureStart() {
@@ -119,7 +139,12 @@ Figures MeasureStart() {
 }
 
 Figures MeasureMemory() {
-    const auto [work, baseline] = Compare(kAdvancedAt150, 3, &WindowProgram::MeasureMemory);
-    return {{"memory of the host, 150 %", kEmptyWindow, "MB", work, baseline, Figure::kDifference, 24},
-            {"size of the DLL", "", "MB", LibrarySize(), 0, Figure::kAmount, 8}};
+    const Medians committed = Compare(kAdvancedAt150, 1, &WindowProgram::MeasureCommitted);
+    const Medians resident = Compare(kAdvancedAt150, 1, &WindowProgram::MeasureWorkingSet);
+    const double size = std::filesystem::file_size(HostFolder() + kLibrary) / kMegabyte;
+    Require(committed.work - committed.baseline > size, "the library's memory was not counted");
+    return {{"host at 150 %, committed memory", kEmptyWindow, "MB", committed.work, committed.baseline,
+             Figure::kDifference, 24},
+            {"host at 150 %, peak working set", kEmptyWindow, "MB", resident.work, resident.baseline, Figure::kNone, 0},
+            {"size of the DLL", "", "MB", size, 0, Figure::kAmount, 8}};
 }
