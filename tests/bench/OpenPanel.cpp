@@ -1,10 +1,7 @@
 #include "tests/bench/OpenPanel.h"
 
 #include "tests/bench/Measuring.h"
-
-void DispatchMessages() {
-    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&message);
-}
+#include "tests/support/TestWindow.h"
 
 OpenPanel::OpenPanel(const char* layout)
     : m_frame(CreateWindowA("Static", "", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)),
@@ -35,7 +32,7 @@ void OpenPanel::InvalidateAll() {
 // Wine passes a window's pixels on to the display when it finds the message queue empty.
 void OpenPanel::Paint() {
     GetPlugin().Call(&TPEntryPoints::DoIdle);
-    DispatchMessages();
+    PumpMessages();
 }
 
 Picture OpenPanel::Look() const { return Picture(RectOnScreen(m_window.GetHandle())); }

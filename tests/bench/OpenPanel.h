@@ -36,5 +36,3 @@ private:
     CPluginWindow m_window;
     int m_knobSteps = 0;
 };
-
-void DispatchMessages();

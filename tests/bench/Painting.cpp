@@ -5,6 +5,7 @@
 #include "tests/bench/Measuring.h"
 #include "tests/bench/OpenPanel.h"
 #include "tests/bench/QuietEffect.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int CountRegistryCalls(const std::function<void()>& work) {
 
 double TimeIdleCall(OpenPanel& panel) {
     const double time = MillisecondsOf([&] { panel.GetPlugin().Call(&TPEntryPoints::DoIdle); });
-    DispatchMessages();
+    PumpMessages();
     return time;
 }
 
