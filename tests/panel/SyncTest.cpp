@@ -90,6 +90,14 @@ TEST_F(Sync, AKnobWorksOnTheStoreWhileTheEffectIsNotRunning) {
     EXPECT_EQ(UserValue(4), 57);
 }
 
+TEST_F(Sync, AFrequencyMayBeTypedWithTheUnitThatItsFieldShows) {
+    Open();
+    Click("Treble Frequency");
+    host->Type(L"6.5 kHz");
+    host->Key(VK_RETURN);
+    EXPECT_EQ(UserValue(8), 6500);
+}
+
 TEST_F(Sync, TheHostsEndpointChoosesTheStoreAndTheStatus) {
     ScriptedEndpoint& second = audio.AddEndpoint();
     PrepareEndpoint(speakers.Id());
