@@ -148,6 +148,8 @@ ETranslateTextRetType CEqualiserModel::TranslateTextToRealWorld(uint32_t param, 
     if (!snapsToState) return m_algorithm.cALGORITHM::TranslateTextToRealWorld(param, text, realWorld);
 
     const sCONTROL_PARAM& record = m_algorithm.GetParam(param);
+    // TUAtof would take the start of a slip such as "20o0" for the value.
+    if (!record.TextToRealWorld(text)) return kTranslateTextRefused;
     const double value = record.StateToRealWorld(std::floor(record.RealWorldToState(TUAtof(text.c_str())) + 0.5));
     if (!record.ValidateRealWorld(value)) return kTranslateTextRefused;
     realWorld = value;

@@ -243,7 +243,7 @@ TEST_F(Equaliser, TypedValuesOfTheFirstFiveBandsSnapToAState) {
     EXPECT_EQ(typed(0, PARAM_BAND_1_FREQ, "22 kHz"), 22000);
     EXPECT_EQ(typed(0, PARAM_BAND_1_Q, "1"), 1);
     EXPECT_NEAR(typed(0, PARAM_BAND_1_Q, "1,5"), 1.5, 0.005);
-    for (const char* text : {"15", "23000", "-5", "loud", "", "1e300"})
+    for (const char* text : {"15", "23000", "-5", "loud", "20o0", "", "1e300"})
         EXPECT_EQ(typed(0, PARAM_BAND_1_FREQ, text), -1);
     EXPECT_EQ(typed(0, PARAM_BAND_1_Q, "7"), -1);
     EXPECT_EQ(typed(5, PARAM_BAND_1_FREQ, "1000"), 1000);
