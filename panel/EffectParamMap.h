@@ -6,11 +6,6 @@
 #include <optional>
 #include <span>
 
-// The three whose values also decide a preset's type.
-inline constexpr unsigned kVolumeActiveId = 20;
-inline constexpr unsigned kLevellerModeId = 26;
-inline constexpr unsigned kLevellerActiveId = 153;
-
 struct EffectLink {
     uint32_t param;
     unsigned effectId;

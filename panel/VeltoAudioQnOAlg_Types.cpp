@@ -1,5 +1,6 @@
 // Preset types, through which the master, the volume stage and the leveller are switched, and the reset button.
 
+#include "Shared/EffectIds.h"
 #include "panel/Modes.h"
 #include "panel/VeltoAudioQnOAlg.h"
 

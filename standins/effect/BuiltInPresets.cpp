@@ -8,40 +8,6 @@
 
 namespace {
 
-enum : unsigned {
-    kSystemType = 0,
-    kBalance = 3,
-    kBassIntensity = 4,
-    kBassFrequency = 5,
-    kBassActive = 6,
-    kTrebleIntensity = 7,
-    kTrebleFrequency = 8,
-    kTrebleActive = 9,
-    kStereoIntensity = 10,
-    kStereoSpan = 11,
-    kStereoLowFrequency = 12,
-    kStereoActive = 13,
-    kVolumeGain = 14,
-    kVolumeDynamicRange = 15,
-    kVolumeLowGain = 16,
-    kVolumeGate = 17,
-    kVolumeHardKnee = 19,
-    kVolumeActive = 20,
-    kEqualiserActive = 21,
-    kLevellerMode = 26,
-    kTrimOutput = 27,
-    kAdaptiveEqualiserActive = 30,
-    kTrimInput = 32,
-    kVolumeRangeFactor = 33,
-    kSecondEqualiserActive = 39,
-    kEqualiserBands = 40,
-    kSecondEqualiserBands = 45,
-    kCenterActive = 150,
-    kCenterGain = 151,
-    kCenterSidesGain = 152,
-    kLevellerActive = 153,
-};
-
 enum SubType : uint32_t {
     kMain = 0,
     kEffectOff = 1,
@@ -102,37 +68,42 @@ void Append(CVeltoAudioPreset& preset, Values values) {
 }
 
 void AppendBand(CVeltoAudioPreset& preset, unsigned firstBandId, int band, BandType type, double gain, double q) {
-    const unsigned id = firstBandId + 10 * band;
-    Append(preset, {{id, type}, {id + 1, 32 << band}, {id + 2, gain}, {id + 3, q}, {id + 4, 1}});
+    const unsigned id = firstBandId + kEffectIdsPerBand * band;
+    Append(preset, {{id + kBandTypeOffset, type}, {id + kBandFrequencyOffset, 32 << band}});
+    Append(preset, {{id + kBandGainOffset, gain}, {id + kBandQOffset, q}, {id + kBandActiveOffset, 1}});
 }
 
 // It holds every id of the sub-presets that the panel switches, so that switching one off brings the values back.
 void FillMain(CVeltoAudioPreset& main, const Output& output, const Sound& sound) {
-    Append(main, {{kSystemType, output.speakers}, {kBypassAllId, 0}, {kBalance, 0}});
-    Append(main, {{kTrimInput, -3}, {kTrimOutput, kOutputTrim}});
+    Append(main, {{kSystemTypeId, output.speakers}, {kBypassAllId, 0}, {kBalanceId, 0}});
+    Append(main, {{kTrimInputId, -3}, {kTrimOutputId, kOutputTrim}});
+    Append(main, {{kBassActiveId, 1},
+                  {kBassIntensityId, sound.bass + output.extraBass},
+                  {kBassFrequencyId, output.bassFrequency}});
     Append(main,
-           {{kBassActive, 1}, {kBassIntensity, sound.bass + output.extraBass}, {kBassFrequency, output.bassFrequency}});
-    Append(main, {{kTrebleActive, 1}, {kTrebleIntensity, sound.treble}, {kTrebleFrequency, output.trebleFrequency}});
-    Append(main, {{kStereoActive, 1}, {kStereoIntensity, sound.stereo}});
-    Append(main, {{kStereoSpan, output.stereoSpan}, {kStereoLowFrequency, 6}});
-    Append(main, {{kCenterActive, 1}, {kCenterGain, sound.centre}, {kCenterSidesGain, 50}});
-    Append(main, {{kVolumeActive, 1}, {kVolumeGain, sound.volumeGain}, {kVolumeRangeFactor, 1}, {kVolumeHardKnee, 0}});
-    Append(main, {{kVolumeDynamicRange, -50}, {kVolumeLowGain, 6}, {kVolumeGate, -80}});
-    Append(main, {{kLevellerActive, sound.leveller}, {kLevellerMode, 0}});
-    Append(main, {{kEqualiserActive, 1}, {kAdaptiveEqualiserActive, 0}});
+           {{kTrebleActiveId, 1}, {kTrebleIntensityId, sound.treble}, {kTrebleFrequencyId, output.trebleFrequency}});
+    Append(main, {{kStereoActiveId, 1}, {kStereoIntensityId, sound.stereo}});
+    Append(main, {{kStereoSpanId, output.stereoSpan}, {kStereoLowFrequencyId, 6}});
+    Append(main, {{kCenterActiveId, 1}, {kCenterGainId, sound.centre}, {kCenterSidesGainId, 50}});
+    Append(
+        main,
+        {{kVolumeActiveId, 1}, {kVolumeGainId, sound.volumeGain}, {kVolumeRangeFactorId, 1}, {kVolumeHardKneeId, 0}});
+    Append(main, {{kVolumeDynamicRangeId, -50}, {kVolumeLowGainId, 6}, {kVolumeGateId, -80}});
+    Append(main, {{kLevellerActiveId, sound.leveller}, {kLevellerModeId, 0}});
+    Append(main, {{kEqualiserActiveId, 1}, {kAdaptiveEqualiserActiveId, 0}});
 
     constexpr int kLast = kBandCount - 1;
-    AppendBand(main, kEqualiserBands, 0, kLowShelf, sound.curve[0] + output.lowShelfGain, 1);
-    for (int band = 1; band < kLast; ++band) AppendBand(main, kEqualiserBands, band, kPeak, sound.curve[band], 1.4);
-    AppendBand(main, kEqualiserBands, kLast, kHighShelf, sound.curve[kLast], 1);
+    AppendBand(main, kEqualiserBandsId, 0, kLowShelf, sound.curve[0] + output.lowShelfGain, 1);
+    for (int band = 1; band < kLast; ++band) AppendBand(main, kEqualiserBandsId, band, kPeak, sound.curve[band], 1.4);
+    AppendBand(main, kEqualiserBandsId, kLast, kHighShelf, sound.curve[kLast], 1);
 }
 
 // Flat and switched off, as the rule set prescribes.
 void FillSecondEqualiser(CVeltoAudioPreset& preset) {
-    preset.AppendParameter(kSecondEqualiserActive, 0);
+    preset.AppendParameter(kSecondEqualiserActiveId, 0);
     for (int band = 0; band < kBandCount; ++band) {
         const double q = band == 0 ? 0.4 : band == kBandCount - 1 ? 0.707107 : 3;
-        AppendBand(preset, kSecondEqualiserBands, band, kPeak, 0, q);
+        AppendBand(preset, kSecondEqualiserBandsId, band, kPeak, 0, q);
     }
 }
 
@@ -152,19 +123,19 @@ void AddPair(CVeltoAudioPresetSet& presets, int outputMode, int soundMode) {
     FillMain(add(kMain, sound.name, soundMode == kDefaultSound), output, sound);
     // The effect is switched off feature by feature. Its overall bypass is kept for the moment of a mode change.
     CVeltoAudioPreset& off = add(kEffectOff, "Off", false, {{kBypassAllId, 0}});
-    for (const unsigned id : {kBassActive, kTrebleActive, kStereoActive, kVolumeActive, kEqualiserActive,
-                              kAdaptiveEqualiserActive, kCenterActive, kLevellerActive}) {
+    for (const unsigned id : {kBassActiveId, kTrebleActiveId, kStereoActiveId, kVolumeActiveId, kEqualiserActiveId,
+                              kAdaptiveEqualiserActiveId, kCenterActiveId, kLevellerActiveId}) {
         off.AppendParameter(id, 0);
     }
     // The volume stage stays in the signal path, with neutral settings.
-    CVeltoAudioPreset& volumeOff = add(kVolumeOff, "VolumeOff", false, {{kVolumeActive, 1}, {kVolumeGain, 0}});
-    Append(volumeOff, {{kVolumeDynamicRange, -80}, {kVolumeLowGain, 0}, {kVolumeGate, -140}});
-    Append(volumeOff, {{kVolumeHardKnee, 1}, {kVolumeRangeFactor, 1}});
+    CVeltoAudioPreset& volumeOff = add(kVolumeOff, "VolumeOff", false, {{kVolumeActiveId, 1}, {kVolumeGainId, 0}});
+    Append(volumeOff, {{kVolumeDynamicRangeId, -80}, {kVolumeLowGainId, 0}, {kVolumeGateId, -140}});
+    Append(volumeOff, {{kVolumeHardKneeId, 1}, {kVolumeRangeFactorId, 1}});
 
-    add(kLevellerOff, "LevelerOff", !sound.leveller, {{kTrimOutput, kOutputTrim}, {kLevellerActive, 0}});
-    add(kLevellerNormal, "LevelerNormal", sound.leveller, {{kTrimOutput, kOutputTrim}, {kLevellerActive, 1}});
+    add(kLevellerOff, "LevelerOff", !sound.leveller, {{kTrimOutputId, kOutputTrim}, {kLevellerActiveId, 0}});
+    add(kLevellerNormal, "LevelerNormal", sound.leveller, {{kTrimOutputId, kOutputTrim}, {kLevellerActiveId, 1}});
     add(kLevellerMidnight, "LevelerMidnight", false,
-        {{kTrimOutput, kOutputTrim - output.midnightDrop}, {kLevellerActive, 1}});
+        {{kTrimOutputId, kOutputTrim - output.midnightDrop}, {kLevellerActiveId, 1}});
     FillSecondEqualiser(add(kSecondEqualiser, "PEQ2", true));
 }
 
