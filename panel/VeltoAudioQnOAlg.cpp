@@ -7,6 +7,7 @@
 #include "framework/core/Numbers.h"
 #include "panel/CodecPanelLauncher.h"
 #include "panel/DisplayFunctions.h"
+#include "panel/HostWindow.h"
 #include "panel/HyperlinkToggle.h"
 #include "panel/MyGUI.h"
 #include "panel/MyPresetsManager.h"
@@ -57,7 +58,7 @@ void CVeltoAudioQnOAlg::ReadConfiguration() {
 void CVeltoAudioQnOAlg::RegisterOutputModeMessage() {
     if (m_codecVariant == kVariantSizeObject) return;
     const char* const name =
-        m_codecVariant == kVariantOwnMessage ? "WM_TreskFX_QEL_ExternalOutputMode" : "VAExternalOutputMode";
+        m_codecVariant == kVariantOwnMessage ? kCodecOutputModeMessageName : kOutputModeMessageName;
     m_outputModeMessage = RegisterWindowMessageA(name);
     if (m_outputModeMessage) {
         TRACE(4, "%s message registration is successful.", name);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Shared/EffectHandle.h"
+#include "panel/HostWindow.h"
 
 // The host's own connection to the effect, for the two duties that the panel leaves to it: hearing of changes made
 // elsewhere, and carrying out a change of output. It needs a thread that is in a COM apartment and dispatches messages.
@@ -27,8 +28,7 @@ private:
     // Whatever changed before we listened is owed too.
     bool m_presetChanged = true;
     bool m_parameterChanged = false;
-    // Which of them the panel sends depends on the codec.
-    const UINT m_outputMessage = RegisterWindowMessageA("VAExternalOutputMode");
-    const UINT m_codecOutputMessage = RegisterWindowMessageA("WM_TreskFX_QEL_ExternalOutputMode");
+    const UINT m_outputMessage = RegisterWindowMessageA(kOutputModeMessageName);
+    const UINT m_codecOutputMessage = RegisterWindowMessageA(kCodecOutputModeMessageName);
     const UniqueEffect m_effect;
 };
