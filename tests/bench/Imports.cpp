@@ -5,31 +5,9 @@
 #include <list>
 
 #include "tests/bench/Measuring.h"
+#include "tests/support/ImportTable.h"
 
 namespace {
-
-struct Import {
-    std::string_view function;
-    void** slot;
-};
-
-std::vector<Import> ImportsByName(HMODULE module) {
-    char* const base = reinterpret_cast<char*>(module);
-    const auto* headers =
-        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const DWORD directory = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-
-    std::vector<Import> imports;
-    for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory); directory && library->Name;
-         ++library) {
-        void** slot = reinterpret_cast<void**>(base + library->FirstThunk);
-        for (auto* name = reinterpret_cast<DWORD*>(base + library->OriginalFirstThunk); *name; ++name, ++slot) {
-            if (IMAGE_SNAP_BY_ORDINAL(*name)) continue;
-            imports.push_back({reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + *name)->Name, slot});
-        }
-    }
-    return imports;
-}
 
 void** FindSlot(HMODULE module, std::string_view function) {
     const std::vector<Import> imports = ImportsByName(module);
@@ -46,13 +24,6 @@ std::vector<HMODULE> LoadedModules() {
     return modules;
 }
 
-void Overwrite(void** slot, void* target) {
-    DWORD protection = 0;
-    VirtualProtect(slot, sizeof *slot, PAGE_EXECUTE_READWRITE, &protection);
-    *slot = target;
-    VirtualProtect(slot, sizeof *slot, protection, &protection);
-}
-
 // Machine code that counts a call and passes it on, whatever its arguments.
 struct [[gnu::packed]] CountingThunk {
     uint8_t increment[2] = {0xFF, 0x05};
@@ -65,13 +36,13 @@ struct [[gnu::packed]] CountingThunk {
 }  // namespace
 
 DivertedImport::DivertedImport(void** slot, void* replacement) : m_slot(slot), m_original(*slot) {
-    Overwrite(m_slot, replacement);
+    OverwriteImport(m_slot, replacement);
 }
 
 DivertedImport::DivertedImport(HMODULE module, std::string_view function, void* replacement)
     : DivertedImport(FindSlot(module, function), replacement) {}
 
-DivertedImport::~DivertedImport() { Overwrite(m_slot, m_original); }
+DivertedImport::~DivertedImport() { OverwriteImport(m_slot, m_original); }
 
 CallCounts CountSystemCalls(std::initializer_list<std::string_view> words, const std::function<void()>& work) {
     const Unique<HANDLE, HeapDestroy> code(HeapCreate(HEAP_CREATE_ENABLE_EXECUTE, 0, 0));

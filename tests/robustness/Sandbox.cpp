@@ -9,6 +9,7 @@
 
 #include "support/Com.h"
 #include "support/Encoding.h"
+#include "tests/support/ImportTable.h"
 
 namespace {
 
@@ -76,40 +77,26 @@ void free(void* block) {
 }  // namespace replaced
 
 #define REPLACEMENT(name) \
-    { #name, reinterpret_cast < DWORD_PTR>(&replaced::name) }
+    { #name, reinterpret_cast < void*>(&replaced::name) }
 
-const std::map<std::string_view, DWORD_PTR> kReplacements = {REPLACEMENT(ShellExecuteA),
-                                                             REPLACEMENT(Sleep),
-                                                             REPLACEMENT(SetTimer),
-                                                             REPLACEMENT(KillTimer),
-                                                             REPLACEMENT(CoInitializeEx),
-                                                             REPLACEMENT(CoUninitialize),
-                                                             REPLACEMENT(AddFontMemResourceEx),
-                                                             REPLACEMENT(RemoveFontMemResourceEx),
-                                                             REPLACEMENT(malloc),
-                                                             REPLACEMENT(free)};
-
-template <typename T>
-T* At(HMODULE module, DWORD address) {
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(module) + address);
-}
+const std::map<std::string_view, void*> kReplacements = {REPLACEMENT(ShellExecuteA),
+                                                         REPLACEMENT(Sleep),
+                                                         REPLACEMENT(SetTimer),
+                                                         REPLACEMENT(KillTimer),
+                                                         REPLACEMENT(CoInitializeEx),
+                                                         REPLACEMENT(CoUninitialize),
+                                                         REPLACEMENT(AddFontMemResourceEx),
+                                                         REPLACEMENT(RemoveFontMemResourceEx),
+                                                         REPLACEMENT(malloc),
+                                                         REPLACEMENT(free)};
 
 size_t ReplaceImports(HMODULE module) {
-    const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
-    const DWORD table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
     size_t count = 0;
-    for (auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, table); library->Name; ++library) {
-        auto* slot = At<DWORD_PTR>(module, library->FirstThunk);
-        for (auto* name = At<DWORD_PTR>(module, library->OriginalFirstThunk); *name; ++name, ++slot) {
-            if (IMAGE_SNAP_BY_ORDINAL(*name)) continue;
-            const auto found = kReplacements.find(At<char>(module, *name + offsetof(IMAGE_IMPORT_BY_NAME, Name)));
-            if (found == kReplacements.end()) continue;
-            DWORD protection;
-            VirtualProtect(slot, sizeof *slot, PAGE_EXECUTE_READWRITE, &protection);
-            *slot = found->second;
-            VirtualProtect(slot, sizeof *slot, protection, &protection);
-            ++count;
-        }
+    for (const auto& [function, slot] : ImportsByName(module)) {
+        const auto found = kReplacements.find(function);
+        if (found == kReplacements.end()) continue;
+        OverwriteImport(slot, found->second);
+        ++count;
     }
     return count;
 }
