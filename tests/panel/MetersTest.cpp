@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "Shared/MeterIPC.h"
-#include "tests/panel/PanelFixture.h"
+#include "tests/support/PanelFixture.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 
 #include "panel/CodecSpeakerSize.h"
 #include "standins/effect/BuiltInPresets.h"
-#include "tests/panel/PanelFixture.h"
+#include "tests/support/PanelFixture.h"
 
 using namespace testing;
 

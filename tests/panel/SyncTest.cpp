@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "tests/panel/PanelFixture.h"
+#include "tests/support/PanelFixture.h"
 
 using namespace testing;
 

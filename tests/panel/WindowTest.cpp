@@ -2,7 +2,7 @@
 #include "framework/gui/Popup.h"
 #include "panel/CodecPanelLauncher.h"
 #include "support/Paths.h"
-#include "tests/panel/PanelFixture.h"
+#include "tests/support/PanelFixture.h"
 #include "tests/support/TestWindow.h"
 
 using namespace testing;

@@ -8,12 +8,11 @@
 #include "framework/core/FourCC.h"
 #include "tests/robustness/Footprint.h"
 #include "tests/robustness/Sandbox.h"
+#include "tests/support/Layouts.h"
 #include "tests/support/PluginHost.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/ScriptedCoreAudio.h"
 
-inline constexpr const char* kLayouts[] = {"ORRA", "ORRB", "ORRD", "ORRH", "ORRC", "ORRE", "ORRO", "ORRI",
-                                           "ORRK", "ORRJ", "ORRL", "ORRP", "ORRR", "ORRQ", "ORRS"};
 // The edition with the volume listener and the tooltips. The library has no layout for it; this program has.
 inline constexpr char kVolumeEdition[] = "GNMT";
 

@@ -2,7 +2,7 @@
 
 #include "framework/gui/GraphLines.h"
 #include "framework/gui/GraphShapes.h"
-#include "tests/framework/gui/Drawing.h"
+#include "tests/support/Drawing.h"
 
 namespace {
 

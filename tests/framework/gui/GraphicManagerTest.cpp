@@ -4,7 +4,7 @@
 #include "framework/gui/DirtyRects.h"
 #include "framework/gui/Drawable.h"
 #include "framework/gui/Image.h"
-#include "tests/framework/gui/Drawing.h"
+#include "tests/support/Drawing.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/TestWindow.h"
 

@@ -1,6 +1,6 @@
 #include "framework/gui/Menu.h"
 
-#include "tests/framework/gui/Drawing.h"
+#include "tests/support/Drawing.h"
 #include "tests/support/TestWindow.h"
 
 namespace {

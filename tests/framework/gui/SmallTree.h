@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/Text.h"
-#include "tests/framework/gui/WindowedGUI.h"
+#include "tests/support/WindowedGUI.h"
 
 // A view of 400 by 300 pixels, so that a whole scale is a drag of 120, over a few parameters. Each test brings the
 // controls that it needs.

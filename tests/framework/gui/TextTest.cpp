@@ -2,7 +2,7 @@
 
 #include "framework/gui/StaticText.h"
 #include "framework/gui/TextLayout.h"
-#include "tests/framework/gui/Drawing.h"
+#include "tests/support/Drawing.h"
 
 namespace {
 

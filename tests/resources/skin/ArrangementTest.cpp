@@ -3,7 +3,8 @@
 #include <regex>
 #include <set>
 
-#include "tests/panel/PanelFixture.h"
+#include "tests/support/Layouts.h"
+#include "tests/support/PanelFixture.h"
 
 using namespace testing;
 
@@ -11,8 +12,6 @@ namespace {
 
 using Rect = TURect<short>;
 
-constexpr const char* kLayouts[] = {"ORRA", "ORRB", "ORRC", "ORRD", "ORRE", "ORRH", "ORRI", "ORRJ",
-                                    "ORRK", "ORRL", "ORRO", "ORRP", "ORRQ", "ORRR", "ORRS"};
 constexpr DWORD kStrictRates = 1, kEffectNamesModes = 8;
 
 // Controls that lie over each other on purpose have the same answer.

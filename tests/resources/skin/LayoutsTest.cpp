@@ -4,8 +4,8 @@
 
 #include "framework/gui/Slider.h"
 #include "framework/gui/Toggle.h"
-#include "tests/framework/gui/WindowedGUI.h"
 #include "tests/support/ScriptedUser.h"
+#include "tests/support/WindowedGUI.h"
 
 namespace {
 

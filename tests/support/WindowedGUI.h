@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/gui/StandardGUI.h"
-#include "tests/framework/gui/Drawing.h"
+#include "tests/support/Drawing.h"
 #include "tests/support/TestWindow.h"
 
 // A GUI in a real window, with the test as its host and its user. Every action ends with an idle call.
