@@ -14,6 +14,10 @@ using namespace testing;
 namespace {
 
 constexpr int kStrikes = 1000;
+// The bytes that Wine's tooltip loses when the window of its tool is destroyed first.
+constexpr long kTooltipLoss = 32;
+
+bool UsesVolumeEdition(unsigned seed) { return seed % 8 == 4; }
 
 class Storms : public RoughHost {
 protected:
@@ -24,9 +28,9 @@ protected:
         const ScriptedUser user({L"Wide", L"", L"Hard", L"3", L"Narrow", L"Soft"});
 
         // Every other storm is on an Advanced layout, which has most of the controls.
-        auto host = Open(seed % 2        ? "ORRA"
-                         : seed % 8 == 4 ? kVolumeEdition
-                                         : kLayouts[dice.Below(std::size(kLayouts))]);
+        auto host = Open(seed % 2                  ? "ORRA"
+                         : UsesVolumeEdition(seed) ? kVolumeEdition
+                                                   : kLayouts[dice.Below(std::size(kLayouts))]);
         Storm storm(dice, *host);
         for (int strike = 0; strike < kStrikes && !HasFailure(); ++strike) {
             if (strike == kStrikes * 9 / 10 && dice.OneIn(3))
@@ -55,7 +59,7 @@ TEST_P(Storms, LeaveTheHostStandingAndNothingBehind) {
         // A crash or a hang would not tell it.
         std::printf("seed %u\n", seed);
         std::fflush(stdout);
-        ExpectNothingLeftBy([&] { Weather(seed); });
+        ExpectNothingLeftBy([&] { Weather(seed); }, UsesVolumeEdition(seed) ? kTooltipLoss : 0);
     }
     // A storm that meets only a disabled panel proves nothing.
     EXPECT_GT(m_gestures, 100);
