@@ -33,7 +33,8 @@ bool CInterProcessComm::Join(std::string_view channelName, uint32_t payloadSize,
     const std::string base = GlobalName(channelName);
     // No other suffix is longer.
     if ((base + "_Discovery_Client").size() > kMaxNameLength) return false;
-    m_discoveryName = base + "_Discovery";
+    m_clientEventName = base + "_Discovery_Client";
+    m_serverEventName = base + "_Discovery_Server";
     m_exclusiveName = base + "_Exclusive";
 
     if (!m_syncMutex) m_syncMutex = CreateSharedMutex((base + "_Sync").c_str());
@@ -140,14 +141,14 @@ bool CInterProcessComm::IsExclusiveActive() const {
 bool CInterProcessComm::IsWriteAllowed() const { return m_exclusiveEvent || !IsExclusiveActive(); }
 
 bool CInterProcessComm::GetRoleEventName(std::string& name, bool server) const {
-    if (m_discoveryName.empty()) return false;
-    name = m_discoveryName + (server ? "_Server" : "_Client");
+    if (m_clientEventName.empty()) return false;
+    name = server ? m_serverEventName : m_clientEventName;
     return true;
 }
 
 bool CInterProcessComm::IsPresent(bool server) const {
-    std::string name;
-    return GetRoleEventName(name, server) && EventExists(name.c_str());
+    const std::string& name = server ? m_serverEventName : m_clientEventName;
+    return !name.empty() && EventExists(name.c_str());
 }
 
 bool CInterProcessComm::EventExists(const char* name) {

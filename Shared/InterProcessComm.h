@@ -80,7 +80,9 @@ private:
     UniqueHandle m_syncMutex;
     UniqueHandle m_exclusiveEvent;
     // The names outlive Close, so that a claim is respected even when the channel could not be opened.
-    std::string m_discoveryName;
+    // Kept whole, so that closing needs no memory.
+    std::string m_clientEventName;
+    std::string m_serverEventName;
     std::string m_exclusiveName;
     UniqueView m_view;
     uint32_t m_payloadSize = 0;

@@ -107,5 +107,12 @@ void CVeltoAudioQnOAlg::OnStatusTimer() {
 }
 
 void CVeltoAudioQnOAlg::StatusTimerProc(HWND, UINT, UINT_PTR id, DWORD) {
-    if (id != 0) reinterpret_cast<CVeltoAudioQnOAlg*>(id)->OnStatusTimer();
+    if (id == 0) return;
+    auto& panel = *reinterpret_cast<CVeltoAudioQnOAlg*>(id);
+    try {
+        panel.OnStatusTimer();
+    } catch (const std::exception&) {
+        // It would end the host, whose message loop called us. The next tick starts over.
+        panel.m_lastEndpoint.reset();
+    }
 }

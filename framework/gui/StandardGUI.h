@@ -279,8 +279,11 @@ private:
 
     // Everything about the input in progress.
     struct Interaction {
-        // Goes with the controls, so that a call in progress can tell.
-        std::shared_ptr<void> lifetime = std::make_shared<char>();
+        // Expires with the controls, so that a call in progress can tell.
+        std::weak_ptr<void> Lifetime() { return token ? token : token = std::make_shared<char>(); }
+
+        // Made when first asked for, so that releasing the controls needs no memory.
+        std::shared_ptr<void> token;
         bool serving = false;
         bool calledOut = false;
         // The press ended during a CallOut.

@@ -9,7 +9,7 @@ void CStandardGUI_X::Serve(const std::function<void()>& call) {
     if (!m_finished || m_input.calledOut) return;
     if (m_input.serving) return call();
 
-    const std::weak_ptr<void> lifetime = m_input.lifetime;
+    const std::weak_ptr<void> lifetime = m_input.Lifetime();
     m_input.serving = true;
     try {
         call();
@@ -26,7 +26,7 @@ void CStandardGUI_X::Serve(const std::function<void()>& call) {
 }
 
 void CStandardGUI_X::CallOut(const std::function<void()>& call) {
-    const std::weak_ptr<void> lifetime = m_input.lifetime;
+    const std::weak_ptr<void> lifetime = m_input.Lifetime();
     const bool wasCalledOut = std::exchange(m_input.calledOut, true);
     call();
     if (lifetime.expired()) throw Disposed();

@@ -134,7 +134,7 @@ void CStandardGUI_X::ReleaseControls() {
     } else {
         // The control may have a timer or a tooltip running.
         TCEventData outside = ReleaseOutside();
-        if (m_input.pressed) m_input.pressed->MouseUp(&outside);
+        if (cControl_X* pressed = std::exchange(m_input.pressed, nullptr)) pressed->MouseUp(&outside);
     }
     const std::vector<uint32_t> touchedParams = std::exchange(m_input, {}).touchedParams;
     ForgetSelectables();
@@ -144,7 +144,7 @@ void CStandardGUI_X::ReleaseControls() {
     }
     m_controls.clear();
     m_finished = false;
-    m_flags = {};
+    m_flags.GetVec().assign(tq::kNumGuiFlags, false);
     m_viewRect = {};
     SetDrawableRect({});
     m_baseImage = m_aboutImage = CTQImage();

@@ -116,6 +116,20 @@ TEST_P(Lifecycle, TheWindowIsDestroyedBeforeTheInstance) {
     }
 }
 
+// Neither a timer nor a destructor has anybody to tell.
+TEST_P(Lifecycle, MemoryRunsOutInATickOrWhileClosing) {
+    const Sandbox sandbox(Library());
+    ExpectNothingLeftBy([&] {
+        auto host = Open("ORRB");
+        for (int passing = 0; Sandbox::FailAllocation(passing, Sandbox::FireTimers); ++passing) {
+            speakers.SetFormat(passing % 2 ? 2 : 6, 48000, 16);
+        }
+        for (int passing = 0; Sandbox::FailAllocation(passing, [&] { Close(std::move(host)); }); ++passing) {
+            host = Open("ORRB");
+        }
+    });
+}
+
 RUN_AGAINST_BOTH_LIBRARIES(Lifecycle);
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "support/Com.h"
 #include "support/Encoding.h"
@@ -19,6 +21,7 @@ constexpr int kRubbish = 0xDD;
 std::map<std::pair<HWND, UINT_PTR>, TIMERPROC> timers;
 int apartments = 0;
 int fonts = 0;
+std::optional<int> allocationsBeforeFailure;
 
 void ForgetTimersOfDestroyedWindows() {
     std::erase_if(timers, [](const auto& timer) { return timer.first.first && !IsWindow(timer.first.first); });
@@ -63,6 +66,10 @@ BOOL WINAPI RemoveFontMemResourceEx(HANDLE font) {
 }
 
 void* malloc(size_t size) {
+    if (allocationsBeforeFailure && (*allocationsBeforeFailure)-- == 0) {
+        allocationsBeforeFailure.reset();
+        return nullptr;
+    }
     void* const block = std::malloc(size);
     return block ? std::memset(block, kRubbish, size) : nullptr;
 }
@@ -115,6 +122,12 @@ void Sandbox::FireTimers() {
     for (const auto& [timer, procedure] : std::map(timers)) {
         if (timers.contains(timer)) procedure(timer.first, WM_TIMER, timer.second, GetTickCount());
     }
+}
+
+bool Sandbox::FailAllocation(int passing, const std::function<void()>& work) {
+    allocationsBeforeFailure = passing;
+    work();
+    return !std::exchange(allocationsBeforeFailure, std::nullopt);
 }
 
 int Sandbox::RunningTimers(HWND window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "support/Handles.h"
@@ -13,6 +14,9 @@ public:
 
     // One tick of each timer that runs.
     static void FireTimers();
+    // Lets that many of the library's allocations pass during the work and fails the next. False when there was none.
+    static bool FailAllocation(int passing, const std::function<void()>& work);
+
     // Those of one window, or all.
     static int RunningTimers(HWND window = nullptr);
     // Entries into COM that have not been left.
