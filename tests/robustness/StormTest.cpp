@@ -1,4 +1,4 @@
-// STORM_SEEDS=100-199 in the environment runs those seeds in place of the usual few.
+// STORM_SEEDS=10-29 in the environment runs those seeds in place of the usual few.
 
 #include <cstdio>
 #include <cstdlib>
