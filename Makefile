@@ -9,7 +9,7 @@ RUN_PREFIX ?= $(CURDIR)/.wine
 CONFIGURE = cmake -G Ninja --log-level=WARNING --toolchain cmake/mingw-i686.cmake -DVELTO_DEPS=$(DEPS)
 # Tests get a virtual display and a Wine prefix of their own, so they never see the user's desktop or settings.
 TEST_WINE = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-test scripts/with-wine $(DEPS)
-SOURCES = $(wildcard $(shell git ls-files -co --exclude-standard '*.h' '*.c' '*.cpp'))
+SOURCES = $(shell find $(filter-out build dist,$(wildcard *)) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
 .PHONY: help setup dist run screenshots test bench-programs bench fuzzers fuzz fuzz-replay format check-format clean
 
