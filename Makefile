@@ -7,8 +7,8 @@ FUZZ_SECONDS ?= 600
 RUN_PREFIX ?= $(CURDIR)/.wine
 
 CONFIGURE = cmake -G Ninja --log-level=WARNING --toolchain cmake/mingw-i686.cmake -DVELTO_DEPS=$(DEPS)
-# Tests get a virtual display and a Wine prefix of their own, so they never see the user's desktop or settings.
-TEST_WINE = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-test scripts/with-wine $(DEPS)
+# $(call private_wine,NAME): a virtual display and a Wine prefix of its own, away from the user's desktop and settings.
+private_wine = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-$(1) scripts/with-wine $(DEPS)
 SOURCES = $(shell find $(filter-out build dist,$(wildcard *)) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
 .PHONY: help setup dist run screenshots test bench-programs bench fuzzers fuzz fuzz-replay format check-format clean
@@ -49,19 +49,18 @@ run: dist
 endif
 
 screenshots: dist
-	@env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-screenshots scripts/with-wine $(DEPS) scripts/screenshots dist
+	@$(call private_wine,screenshots) scripts/screenshots dist
 
 test: build/checked/build.ninja $(if $(ONLY),$(if $(filter end_to_end robustness,$(ONLY)),dist),dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
-	$(TEST_WINE) ctest --test-dir build/checked -j 4 --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
+	$(call private_wine,test) ctest --test-dir build/checked -j 4 --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
 
 bench-programs: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target all Bench
 	cmake --install build/release --strip --prefix build/release/bench
 
 bench: bench-programs
-	@env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-bench scripts/with-wine $(DEPS) \
-		wine32 build/release/bench/Bench.exe $(ONLY) </dev/null
+	@$(call private_wine,bench) wine32 build/release/bench/Bench.exe $(ONLY) </dev/null
 
 fuzzers: build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
