@@ -1,8 +1,7 @@
 // Ties the equaliser model to the parameters and to the framework's hooks.
 
-#include <cstring>
-
 #include "panel/VeltoAudioQnOAlg.h"
+#include "support/Encoding.h"
 #include "support/Text.h"
 
 // The parameter list has the narrower scales of the five-band editions.
@@ -36,7 +35,7 @@ ETranslateTextRetType CVeltoAudioQnOAlg::TranslateTextToRealWorld(uint32_t param
     // These two are shown in Hz, although the parameter list gives them another unit.
     std::string_view typed = Trim(text);
     if ((param == PARAM_VELTO_BASS_FREQUENCY || param == PARAM_VELTO_TREBLE_FREQUENCY) && typed.size() > 2 &&
-        _strnicmp(&typed[typed.size() - 2], "Hz", 2) == 0) {
+        EqualsIgnoringCase(typed.substr(typed.size() - 2), "Hz")) {
         typed.remove_suffix(2);
     }
     return m_equaliser.TranslateTextToRealWorld(param, std::string(typed), realWorld);
