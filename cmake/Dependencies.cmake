@@ -1,3 +1,7 @@
+# The tools that generate resources.
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
 # Third-party code is compiled from source folders outside the repository.
 
 function(require_source variable what)
