@@ -16,7 +16,7 @@ public:
     // The line must be trimmed.
     void ReadLine(std::string_view line) {
         if (line.empty() || line.starts_with(';')) return;
-        if (!line.starts_with('[') && !line.starts_with('"') && !line.starts_with('@')) return ReadHexData(line);
+        if (!line.starts_with('[') && !line.starts_with('"') && !line.starts_with('@')) return ReadOtherLine(line);
 
         FinishBlob();
         TextScanner scanner(line);
@@ -41,6 +41,8 @@ private:
     struct PendingBlob {
         std::string setName;
         std::vector<uint8_t> bytes;
+        // The last data line ended in a backslash.
+        bool continues = false;
     };
 
     void ReadParameter(TextScanner& scanner) {
@@ -60,6 +62,13 @@ private:
         ReadHexData(scanner.Rest());
     }
 
+    // Only a trailing backslash carries a value on to the next line. Anything else after its last line, such as the
+    // header of a second export joined to the first or a note, ends the value and leaves its bytes whole.
+    void ReadOtherLine(std::string_view line) {
+        if (m_blob && m_blob->continues) return ReadHexData(line);
+        FinishBlob();
+    }
+
     // One bad token drops the whole value, and with it the lines that go on with it.
     void ReadHexData(std::string_view data) {
         if (!m_blob) return;
@@ -67,6 +76,7 @@ private:
             if (std::ranges::any_of(token, [](char digit) { return HexDigitValue(digit) < 0; })) return m_blob.reset();
             m_blob->bytes.push_back(static_cast<uint8_t>(*TextScanner(token.substr(0, 2)).Hex()));
         }
+        m_blob->continues = data.ends_with('\\');
     }
 
     void FinishBlob() {

@@ -61,6 +61,12 @@ TEST(RegistryScript, GivesADatabaseForEachBlobAndOneForTheParameters) {
     const auto blob = [](const std::string& suffix, int id) {
         return "\"DefaultPreset" + suffix + "\"=hex:" + ShortBlobText(id) + "\r\n";
     };
+    // As the registry editor writes a value: wrapped, with a backslash at the end of each line but the last.
+    const auto exported = [&](const std::string& product, const std::string& suffix, int id) {
+        const std::string data = ShortBlobText(id);
+        return "REGEDIT4\r\n\r\n" + key(product) + "\"DefaultPreset" + suffix + "\"=hex:" + data.substr(0, 36) +
+               "\\\r\n  " + data.substr(36) + "\r\n\r\n";
+    };
     const std::string a = "VA - DefaultPresetA: (1,2) 1=0.5";
     const std::string b = "VA - DefaultPresetB: (1,2) 2=0.5";
     const struct {
@@ -87,6 +93,13 @@ TEST(RegistryScript, GivesADatabaseForEachBlobAndOneForTheParameters) {
         {"parameters come last",
          "\"Param1\"=hex:" + kTwo + "\n[Elsewhere]\n" + blob("A", 1),
          {": (1,2) 1=0.5", "Parameter - Presets: Parameter - Presets(-1,-1) 1=2"}},
+        {"exports joined", exported("VA", "A", 1) + exported("VV", "", 2), {a, "VV - DefaultPreset: (1,2) 2=0.5"}},
+        {"note after the data", exported("VA", "A", 1) + "End of export\r\n", {a}},
+        {"note on the next line", key("VA") + blob("A", 1) + "End of export", {a}},
+        {"broken continuation",
+         key("VA") + "\"DefaultPresetA\"=hex:" + ShortBlobText(1).substr(0, 36) + "\\\r\nEnd of export\r\n  " +
+             ShortBlobText(1).substr(36) + "\r\n" + blob("B", 2),
+         {b}},
         {"bad token", key("VA") + blob("A", 1).replace(80, 2, "zz") + blob("B", 2), {b}},
         {"half a bad token", key("VA") + blob("A", 1).replace(80, 2, "0z") + blob("B", 2), {b}},
         {"not binary", key("VA") + "\"DefaultPresetA\"=bin:" + ShortBlobText(1), {}},
