@@ -25,6 +25,9 @@ std::wstring EscapeAmpersands(std::wstring_view text);
 
 inline std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
+// The longest start of a UTF-8 text that has at most maxBytes bytes and splits no character.
+std::string_view Utf8Prefix(std::string_view text, size_t maxBytes);
+
 // The same memory, seen as the other.
 inline std::string_view AsText(std::span<const uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

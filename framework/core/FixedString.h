@@ -8,6 +8,8 @@
 template <size_t N>
 class TCFixedString {
 public:
+    static constexpr size_t kCapacity = N;
+
     TCFixedString() = default;
     TCFixedString(const char* text) { *this << text; }
     explicit TCFixedString(std::string_view text) { *this << text; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/Text.h"
+
 CPresetInfo::CPresetInfo() { SetAllLoadFlags(true); }
 CPresetInfo::CPresetInfo(const CPresetInfo& other) { *this = other; }
 CPresetInfo::~CPresetInfo() = default;
@@ -35,7 +37,7 @@ void CPresetInfo::SetAllLoadFlags(bool on) {
 }
 
 const std::string& CPresetInfo::GetPresetName() const { return m_description.name; }
-void CPresetInfo::SetPresetName(const std::string& name) { m_description.name = name; }
+void CPresetInfo::SetPresetName(const std::string& name) { m_description.name = Utf8Prefix(name, kLongestName); }
 const std::string& CPresetInfo::GetPresetVersion() const { return m_description.version; }
 void CPresetInfo::SetPresetVersion(const std::string& version) { m_description.version = version; }
 const std::string& CPresetInfo::GetGroupType() const { return m_description.groupType; }

@@ -37,6 +37,10 @@ class TRESK_API CPresetInfo {
 public:
     using DataVector = std::vector<std::unique_ptr<sPresetData>>;
 
+    // Files keep the name in an attribute, so a longer one is cut to what that holds, before the first character
+    // that does not fit whole. The current preset and its stored copy then have the same name.
+    static constexpr size_t kLongestName = decltype(tqXML::CXMLElement::Attribute::value)::kCapacity;
+
     CPresetInfo();
     CPresetInfo(const CPresetInfo& other);
     CPresetInfo& operator=(const CPresetInfo& other);

@@ -6,6 +6,7 @@
 #include "framework/core/PresetsManager.h"
 #include "support/Encoding.h"
 #include "support/Handles.h"
+#include "support/Text.h"
 
 #include <shlobj.h>
 
@@ -80,7 +81,9 @@ long CPresetsManager::SaveMenu_PreparePresetUniqueName(const CPublicAlg&, CPrese
     const std::string wanted = preset.GetPresetName();
     std::string name = wanted;
     for (int number = 2; std::ranges::count(others, name, &CPresetInfo::GetPresetName) > 0; ++number) {
-        name = wanted + " " + std::to_string(number);
+        // The number takes the place of the name's end when both do not fit.
+        const std::string suffix = " " + std::to_string(number);
+        name = std::string(Utf8Prefix(wanted, CPresetInfo::kLongestName - suffix.size())) + suffix;
     }
     renamed = name != wanted;
     preset.SetPresetName(name);

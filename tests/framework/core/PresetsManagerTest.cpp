@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/core/PresetDocument.h"
 #include "framework/core/PresetsManager.h"
 #include "framework/core/UndoCommandPreset.h"
 #include "tests/support/MemoryResources.h"
@@ -169,6 +170,32 @@ TEST_F(Presets, SavingOverwritesOrAddsAndLoadingBringsItBackExactly) {
     EXPECT_EQ(Balance(), 2);
     ASSERT_EQ(LoadMenu({L"Default"}), kNoError);
     EXPECT_EQ(Balance(), 3);
+}
+
+// A file holds at most 127 bytes of a name; what it holds must be the name that the next Save looks for.
+TEST_F(Presets, ALongNameIsCutOnceAndSavingAgainOverwritesIt) {
+    const struct {
+        std::string typed, stored, added;
+    } cases[] = {
+        {std::string(200, 'a'), std::string(127, 'a'), std::string(125, 'a') + " 2"},
+        {std::string(126, 'a') + "\xC3\xA9z", std::string(126, 'a'), std::string(125, 'a') + " 2"},
+        {std::string(124, 'a') + "\xE2\x82\xAC", std::string(124, 'a') + "\xE2\x82\xAC", std::string(124, 'a') + " 2"},
+    };
+    for (const auto& [typed, stored, added] : cases) {
+        Open("");
+        algorithm.SetSetupName(typed, kSetupCurrent);
+        ASSERT_EQ(SaveMenu({L"Save"}), kNoError);
+        ASSERT_EQ(SaveMenu({L"Save"}), kNoError);
+        EXPECT_EQ(manager.GetCurrentPreset().GetPresetName(), stored);
+        EXPECT_EQ(algorithm.GetSetupName(kSetupCurrent), stored);
+        ASSERT_EQ(manager.SaveMenu_SaveToFileAs(alg), kNoError);
+
+        CPresetsFileInfo saved;
+        ASSERT_EQ(ReadPresetsFile(TCStPath(file), kMenuItemUserPreset, saved), kNoError);
+        std::vector<std::string> names;
+        for (const CPresetInfo& preset : saved.presets) names.push_back(preset.GetPresetName());
+        EXPECT_THAT(names, ElementsAre(stored, added)) << typed.size();
+    }
 }
 
 TEST_F(Presets, TheDefaultPresetIsTheSaveItemOfTypeTen) {
