@@ -1,4 +1,5 @@
 #pragma once
 
-// Marks what the library exports besides its entry points. GCC exports only members that are defined out of line.
+// Marks what the library exports besides its entry points. On a class, GCC exports only the members that are defined
+// out of line; an inline member is exported when it carries the mark itself.
 #define TRESK_API __declspec(dllexport)

@@ -4,15 +4,23 @@
 #include <cstddef>
 #include <string_view>
 
+#include "framework/core/Export.h"
+
 // At most N characters, held inside the object. Whatever does not fit is dropped without a report.
 template <size_t N>
 class TCFixedString {
 public:
     static constexpr size_t kCapacity = N;
 
-    TCFixedString() = default;
-    TCFixedString(const char* text) { *this << text; }
-    explicit TCFixedString(std::string_view text) { *this << text; }
+    TRESK_API TCFixedString() {}
+    TRESK_API TCFixedString(const char* text) { *this << text; }
+    TRESK_API explicit TCFixedString(std::string_view text) { *this << text; }
+    TRESK_API TCFixedString(const TCFixedString& other) { *this << std::string_view(other); }
+    TRESK_API TCFixedString& operator=(const TCFixedString& other) {
+        if (this == &other) return *this;
+        clear();
+        return *this << std::string_view(other);
+    }
 
     TCFixedString& operator<<(std::string_view text) {
         m_size += text.copy(m_buffer + m_size, N - m_size);
@@ -22,8 +30,8 @@ public:
     TCFixedString& operator<<(const char* text) { return *this << View(text); }
 
     void clear() { m_buffer[m_size = 0] = '\0'; }
-    const char* c_str() const { return m_buffer; }
-    size_t size() const { return m_size; }
+    TRESK_API const char* c_str() const { return m_buffer; }
+    TRESK_API size_t size() const { return m_size; }
     operator std::string_view() const { return {m_buffer, m_size}; }
 
     // A shorter text orders first, and the result is then the difference in length. Otherwise -1, 0 or 1.

@@ -11,14 +11,15 @@
 // A four-character code with the first character in the most significant byte: TCFourCC("setA") is 0x73657441.
 class TRESK_API TCFourCC {
 public:
-    constexpr TCFourCC() : TCFourCC("????") {}
-    constexpr TCFourCC(uint32_t value) : m_value(value) {}
-    constexpr TCFourCC(const char (&text)[5]) : m_value(Pack(text)) {}
+    // The copy stays trivial, so that a code is passed as the integer that hosts pass.
+    TRESK_API constexpr TCFourCC() : TCFourCC("????") {}
+    TRESK_API constexpr TCFourCC(uint32_t value) : m_value(value) {}
+    TRESK_API constexpr TCFourCC(const char (&text)[5]) : m_value(Pack(text)) {}
 
     // Four characters, bare or between single quotes, with any blanks around them.
     static std::optional<TCFourCC> Parse(std::string_view text);
 
-    constexpr uint32_t Value() const { return m_value; }
+    TRESK_API constexpr uint32_t Value() const { return m_value; }
     std::string ToString() const;
 
     constexpr bool operator==(const TCFourCC&) const = default;

@@ -4,16 +4,25 @@
 
 #include <algorithm>
 
+#include "framework/core/Export.h"
+
 template <typename T>
 struct TCPoint {
     T h = 0;
     T v = 0;
 
-    constexpr TCPoint() = default;
-    constexpr TCPoint(T horizontal, T vertical) : h(horizontal), v(vertical) {}
+    TRESK_API constexpr TCPoint() {}
+    TRESK_API constexpr TCPoint(T horizontal, T vertical) : h(horizontal), v(vertical) {}
+    // A trivial copy keeps a point passed by value in registers.
+    constexpr TCPoint(const TCPoint&) = default;
+    TRESK_API constexpr TCPoint& operator=(const TCPoint& other) {
+        h = other.h;
+        v = other.v;
+        return *this;
+    }
 
-    constexpr void Set(T horizontal, T vertical) { *this = {horizontal, vertical}; }
-    constexpr TCPoint& Negate() { return *this = -*this; }
+    TRESK_API constexpr void Set(T horizontal, T vertical) { *this = {horizontal, vertical}; }
+    TRESK_API constexpr TCPoint& Negate() { return *this = -*this; }
 
     constexpr TCPoint operator-() const { return TCPoint() - *this; }
     constexpr TCPoint operator+(TCPoint other) const { return TCPoint(h + other.h, v + other.v); }
@@ -29,23 +38,31 @@ struct TURect {
     T bottom = 0;
     T right = 0;
 
-    constexpr TURect() = default;
-    constexpr TURect(T topEdge, T leftEdge, T bottomEdge, T rightEdge)
+    TRESK_API constexpr TURect() {}
+    TRESK_API constexpr TURect(T topEdge, T leftEdge, T bottomEdge, T rightEdge)
         : top(topEdge), left(leftEdge), bottom(bottomEdge), right(rightEdge) {}
+    TRESK_API constexpr TURect(const TURect& other) : TURect(other.top, other.left, other.bottom, other.right) {}
+    TRESK_API constexpr TURect& operator=(const TURect& other) {
+        top = other.top;
+        left = other.left;
+        bottom = other.bottom;
+        right = other.right;
+        return *this;
+    }
 
     static constexpr TURect FromLeftTopWidthHeight(T leftEdge, T topEdge, T width, T height) {
         return TURect(topEdge, leftEdge, topEdge + height, leftEdge + width);
     }
 
-    constexpr void Set(const TURect& other) { *this = other; }
-    constexpr void SetTopLeftWidthHeight(T topEdge, T leftEdge, T width, T height) {
+    TRESK_API constexpr void Set(const TURect& other) { *this = other; }
+    TRESK_API constexpr void SetTopLeftWidthHeight(T topEdge, T leftEdge, T width, T height) {
         *this = FromLeftTopWidthHeight(leftEdge, topEdge, width, height);
     }
 
-    constexpr bool IsEmpty() const { return left >= right || bottom <= top; }
-    constexpr T Width() const { return right - left; }
-    constexpr T Height() const { return bottom - top; }
-    constexpr TCPoint<T> TopLeft() const { return {left, top}; }
+    TRESK_API constexpr bool IsEmpty() const { return left >= right || bottom <= top; }
+    TRESK_API constexpr T Width() const { return right - left; }
+    TRESK_API constexpr T Height() const { return bottom - top; }
+    TRESK_API constexpr TCPoint<T> TopLeft() const { return {left, top}; }
     constexpr TCPoint<T> Size() const { return {Width(), Height()}; }
     constexpr TCPoint<T> Center() const { return TCPoint<T>((left + right) / 2, (top + bottom) / 2); }
 

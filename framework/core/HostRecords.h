@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/core/Export.h"
 #include "framework/core/FourCC.h"
 
 struct TreskComponentInfo {
@@ -68,6 +69,15 @@ enum EPortDirection : long { kPortInput, kPortOutput };
 struct SProcessorSpec {
     EProcessorFamily family = kProcessorUnknown;
     EOSType os = kOSWin;
+
+    SProcessorSpec() = default;
+    SProcessorSpec(EProcessorFamily processorFamily, EOSType system) : family(processorFamily), os(system) {}
+    SProcessorSpec(const SProcessorSpec&) = default;
+    TRESK_API SProcessorSpec& operator=(const SProcessorSpec& other) {
+        family = other.family;
+        os = other.os;
+        return *this;
+    }
 };
 
 struct TreskTimeCode {

@@ -2,26 +2,36 @@
 
 #include <cstdint>
 
+#include "framework/core/Export.h"
+
 // An integer that every change saturates into its bounds.
 template <typename T>
 class TRanged {
     static_assert(sizeof(T) < sizeof(int64_t), "sums are formed in 64 bits so that they cannot overflow");
 
 public:
-    TRanged() = default;
+    TRESK_API TRanged() {}
     // An inverted range gives an all-zero object.
-    TRanged(T minimum, T maximum, T value) {
+    TRESK_API TRanged(T minimum, T maximum, T value) {
         if (minimum > maximum) return;
         m_minimum = minimum;
         m_maximum = maximum;
         Store(value);
     }
+    TRESK_API TRanged(const TRanged& other)
+        : m_minimum(other.m_minimum), m_maximum(other.m_maximum), m_value(other.m_value) {}
+    TRESK_API TRanged& operator=(const TRanged& other) {
+        m_minimum = other.m_minimum;
+        m_maximum = other.m_maximum;
+        m_value = other.m_value;
+        return *this;
+    }
 
-    T Value() const { return m_value; }
-    operator T() const { return m_value; }
-    T RangeMin() const { return m_minimum; }
-    T RangeMax() const { return m_maximum; }
-    bool InRange(T value) const { return m_minimum <= value && value <= m_maximum; }
+    TRESK_API T Value() const { return m_value; }
+    TRESK_API operator T() const { return m_value; }
+    TRESK_API T RangeMin() const { return m_minimum; }
+    TRESK_API T RangeMax() const { return m_maximum; }
+    TRESK_API bool InRange(T value) const { return m_minimum <= value && value <= m_maximum; }
 
     TRanged& SetRange(const TRanged& other) {
         m_minimum = other.m_minimum;

@@ -98,6 +98,11 @@ TTScaleFunctionsMap StandardScaleFunctions() {
     };
 }
 
+sSCALE_INFO::sSCALE_INFO(double first, double last, double step, double states)
+    : minimum(first), maximum(last), resolution(step), lastState(states) {}
+sSCALE_INFO::sSCALE_INFO(const sSCALE_INFO&) = default;
+sSCALE_INFO& sSCALE_INFO::operator=(const sSCALE_INFO&) = default;
+
 sSCALE_INFO MakeScaleInfo(std::string_view scaleType, double minimum, double maximum, double resolution) {
     sSCALE_INFO scale{Finite(minimum), Finite(maximum), Finite(resolution), kContinuousLastState};
     if (scaleType == kScaleToggle) {

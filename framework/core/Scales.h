@@ -9,7 +9,12 @@
 
 #include "framework/core/Export.h"
 
-struct sSCALE_INFO {
+struct TRESK_API sSCALE_INFO {
+    sSCALE_INFO() = default;
+    sSCALE_INFO(double first, double last, double step, double states);
+    sSCALE_INFO(const sSCALE_INFO& other);
+    sSCALE_INFO& operator=(const sSCALE_INFO& other);
+
     // The values of the first and the last state; the minimum may be the larger one.
     double minimum = 0;
     double maximum = 0;

@@ -1,4 +1,4 @@
-// The instances of the value templates that the library exports.
+// The instances of the value templates that the library exports, with the members that carry the export mark.
 
 #include "framework/core/Export.h"
 #include "framework/core/FixedString.h"

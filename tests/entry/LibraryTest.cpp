@@ -55,4 +55,49 @@ TEST_F(Library, ExportsFrameworkMembersThatItDoesNotUseItself) {
                                          "_ZN11CPresetInfo8SetResIDEs", "_ZN14CStandardGUI_X13SetDragSelectEb"}));
 }
 
+// Constructors, copies, assignments and accessors, as the compiler names them.
+TEST_F(Library, ExportsTheMembersOfTheValueTypes) {
+    EXPECT_THAT(Exports(), IsSupersetOf({
+                               "_ZN13TCFixedStringILj63EEC1Ev",
+                               "_ZN13TCFixedStringILj63EEC1EPKc",
+                               "_ZN13TCFixedStringILj63EEC1ERKS0_",
+                               "_ZN13TCFixedStringILj63EEaSERKS0_",
+                               "_ZNK13TCFixedStringILj63EE5c_strEv",
+                               "_ZNK13TCFixedStringILj127EE4sizeEv",
+                               "_ZN13TCFixedStringILj127EEaSERKS0_",
+                               "_ZN7TRangedIlEC1Ev",
+                               "_ZN7TRangedIlEC1Elll",
+                               "_ZN7TRangedIlEC1ERKS0_",
+                               "_ZN7TRangedIlEaSERKS0_",
+                               "_ZNK7TRangedIlE5ValueEv",
+                               "_ZNK7TRangedIlE8RangeMinEv",
+                               "_ZNK7TRangedIlE8RangeMaxEv",
+                               "_ZN6TURectIsEC1Ev",
+                               "_ZN6TURectIsEC1Essss",
+                               "_ZN6TURectIsEC1ERKS0_",
+                               "_ZN6TURectIsEaSERKS0_",
+                               "_ZN6TURectIsE3SetERKS0_",
+                               "_ZNK6TURectIsE5WidthEv",
+                               "_ZNK6TURectIsE6HeightEv",
+                               "_ZNK6TURectIsE7TopLeftEv",
+                               "_ZN6TURectIdEC1ERKS0_",
+                               "_ZN6TURectIdEaSERKS0_",
+                               "_ZN7TCPointIsEC1Ev",
+                               "_ZN7TCPointIsEC1Ess",
+                               "_ZN7TCPointIsEaSERKS0_",
+                               "_ZN7TCPointIsE3SetEss",
+                               "_ZN7TCPointIdEaSERKS0_",
+                               "_ZN8TCFourCCC1Ev",
+                               "_ZN8TCFourCCC1Ej",
+                               "_ZNK8TCFourCC5ValueEv",
+                               "_ZN11TCRGBAColorC1Ev",
+                               "_ZN11TCRGBAColorC1ERKS_",
+                               "_ZN11TCRGBAColoraSERKS_",
+                               "_ZN11sSCALE_INFOC1ERKS_",
+                               "_ZN11sSCALE_INFOaSERKS_",
+                               "_ZN14SProcessorSpecaSERKS_",
+                               "_ZN10TCMemUtilsaSERKS_",
+                           }));
+}
+
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(ControlPicture, TextWindowsFollowTheParameterAndShowWhenTheyShould) {
     MoveTo(kText.Center());
     EXPECT_TRUE(HasText(kText.Offset({0, 30})));
 
-    for (const Point where : {kOtherText.Center(), Point(130, 30)}) {
+    for (const Point& where : {kOtherText.Center(), Point(130, 30)}) {
         Press(where);
         EXPECT_EQ(HasText(kOtherText), where.v == 30);
         EXPECT_EQ(HasText(kOtherText.Offset({0, 30})), where.v != 30);
