@@ -11,9 +11,9 @@ long StatusOfCurrentException() noexcept {
     } catch (const std::bad_alloc&) {
         return kErrOutOfMemory;
     } catch (const std::exception& exception) {
-        TRACE(1, "A call of the host failed: %s", exception.what());
+        TRACE(kLibraryTraceLevel, "A call of the host failed: %s", exception.what());
     } catch (...) {
-        TRACE(1, "A call of the host failed with an unknown exception");
+        TRACE(kLibraryTraceLevel, "A call of the host failed with an unknown exception");
     }
     return kErrFailed;
 }

@@ -6,6 +6,7 @@
 #include "panel/HostWindow.h"
 #include "panel/MyGUI.h"
 #include "panel/VeltoAudioQnOAlg.h"
+#include "support/WindowTree.h"
 
 namespace {
 
@@ -28,11 +29,8 @@ void CVeltoAudioQnOAlg::FindWindows() {
     SetWindowLongA(m_guiWindow, GWL_EXSTYLE, GetWindowLongA(m_guiWindow, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
 }
 
-HWND CVeltoAudioQnOAlg::GetTopLevelWindow() const {
-    HWND window = m_guiWindow;
-    while (const HWND parent = GetParent(window)) window = parent;
-    return window;
-}
+// A frame that the host's main window owns is the top-level window, not its owner.
+HWND CVeltoAudioQnOAlg::GetTopLevelWindow() const { return TopLevelWindowOf(m_guiWindow); }
 
 void CVeltoAudioQnOAlg::ShowCollapseState() { ShowValue(PARAM_COLLAPSE, !IsAmong(GetAlgSubType(), kExpandedLayouts)); }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "support/LoadOrder.h"
+#include "support/WindowTree.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool CCustomHitTest::Attach(HWND window) {
     if (!IsWindow(window) || !SetWindowSubclass(window, SubclassProc, kSubclassId, 0)) return false;
     HitTestWindowMap[window] = this;
     m_window = window;
-    m_topLevel = GetParent(window) == nullptr;
+    m_topLevel = !IsChildWindow(window);
     return true;
 }
 

@@ -25,7 +25,7 @@ public:
     void SetCloseRect(int left, int top, int width, int height);
 
 protected:
-    bool m_topLevel = false;
+    bool m_topLevel = false;  // not a child window, whether or not another window owns it
     RECT m_closeRect{};
     RECT m_minimizeRect{};
     RECT m_captionRect{};

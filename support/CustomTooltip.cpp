@@ -41,9 +41,10 @@ bool CCustomTooltip::Create(HWND window, bool toolIsWindow, const wchar_t* text)
 }
 
 void CCustomTooltip::Destroy() {
-    if (IsWindow(m_subclassedOwner)) RemoveWindowSubclass(m_subclassedOwner, OwnerProc, kOwnerSubclassId);
+    if (m_subclassed && IsWindow(m_owner)) RemoveWindowSubclass(m_owner, OwnerProc, kOwnerSubclassId);
     if (IsCreated()) DestroyWindow(m_window);
-    m_subclassedOwner = nullptr;
+    m_owner = nullptr;
+    m_subclassed = false;
     m_window = m_parent = nullptr;
     m_tracking = false;
     m_text[0] = L'\0';
@@ -72,9 +73,9 @@ bool CCustomTooltip::ShowTrackingTip(bool show, int x, int y, const wchar_t* tex
 bool CCustomTooltip::CreateForRects(HWND owner, bool automaticIds) {
     if (!CreateTipWindow(owner, WS_EX_TRANSPARENT, TTS_NOANIMATE)) return false;
     SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (SetWindowSubclass(owner, OwnerProc, kOwnerSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
-        m_subclassedOwner = owner;
-    }
+    // Without the subclass the system places the tips, and RepositionTip still can.
+    m_owner = owner;
+    m_subclassed = SetWindowSubclass(owner, OwnerProc, kOwnerSubclassId, reinterpret_cast<DWORD_PTR>(this));
     m_automaticIds = automaticIds;
     return true;
 }
@@ -100,8 +101,8 @@ void CCustomTooltip::RepositionTip() {
 
     POINT first{tool.rect.left, tool.rect.top};
     POINT last{tool.rect.right, tool.rect.bottom};
-    ClientToScreen(m_subclassedOwner, &first);
-    ClientToScreen(m_subclassedOwner, &last);
+    ClientToScreen(m_owner, &first);
+    ClientToScreen(m_owner, &last);
     if (IsParentRtl() && last.x < first.x) std::swap(first.x, last.x);
 
     RECT rect{first.x, first.y, last.x, last.y};

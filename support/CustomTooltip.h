@@ -43,7 +43,8 @@ private:
     wchar_t m_text[MAX_PATH] = {};
     HWND m_window = nullptr;  // the system also destroys it, together with its parent
     HWND m_parent = nullptr;  // as asked for: for a child, GetParent would answer its top-level window
-    HWND m_subclassedOwner = nullptr;
+    HWND m_owner = nullptr;   // of the rectangle tools
+    bool m_subclassed = false;
     bool m_tracking = false;
     UINT m_nextToolId = 1;
     bool m_automaticIds = false;

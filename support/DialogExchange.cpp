@@ -25,10 +25,18 @@ std::string SelectedListText(HWND list) {
     return text.c_str();
 }
 
-std::string ComboText(HWND combo) {
-    // A drop-down list may report no length although it has a text.
-    const int length = GetWindowTextLengthA(combo);
-    return TextOf(combo, length > 0 ? length : 255);
+// Without such a control the member keeps its text.
+void SaveComboText(HWND combo, std::string& member) {
+    if (!combo) return;
+    if (const int length = GetWindowTextLengthA(combo); length > 0) {
+        member = TextOf(combo, length);
+        return;
+    }
+    // A drop-down list may report no length although it has a text; one that copies nothing leaves the member's.
+    char text[256] = {};
+    CopyText(text, member);
+    GetWindowTextA(combo, text, sizeof text);
+    member = text;
 }
 
 // The index that a list or combo box answers for a search of all its items; negative when nothing matches.
@@ -149,7 +157,7 @@ void DdxListString(CGenericWindow& dialog, int id, bool save, std::string& membe
 void GetComboBoxText(CGenericWindow& dialog, int id, bool save, std::string& member) {
     const HWND combo = ControlOf(dialog, id);
     if (save) {
-        member = ComboText(combo);
+        SaveComboText(combo, member);
     } else if (Search(combo, CB_SELECTSTRING, member) < 0) {
         SetTextIfChanged(combo, member.c_str());
     }
@@ -158,7 +166,7 @@ void GetComboBoxText(CGenericWindow& dialog, int id, bool save, std::string& mem
 void DdxComboString(CGenericWindow& dialog, int id, bool save, std::string& member) {
     const HWND combo = ControlOf(dialog, id);
     if (save) {
-        member = ComboText(combo);
+        SaveComboText(combo, member);
     } else if (const LRESULT index = Search(combo, CB_FINDSTRINGEXACT, member); index >= 0) {
         SendMessageA(combo, CB_SETCURSEL, index, 0);
     } else {

@@ -90,7 +90,8 @@ LSTATUS SetKeyOwnerToAdministrators(const char* subkey, REGSAM view) {
 
 LSTATUS GrantAdministratorsFullControl(const char* subkey, REGSAM view) {
     LSTATUS status;
-    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, GENERIC_READ | WRITE_DAC | view, nullptr, &status);
+    // No more than the rebuild needs: a key with an empty access list still yields these to its owner.
+    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, READ_CONTROL | WRITE_DAC | view, nullptr, &status);
     if (!key) return status;
 
     DWORD size = 100000;  // An access list is at most 64 KB.

@@ -5,6 +5,11 @@
 #include <atomic>
 #include <string>
 
+// The library's own lines, on its failures and on the buffers that a host hands it. The product's lines use 3 for the
+// codec's speaker sizes, 4 for the calls of the effect's API and the window messages and 7 for the API's results: a
+// level below this one shows what those promise and nothing more.
+inline constexpr int kLibraryTraceLevel = 8;
+
 // A line is written when its level is at most this. It starts at -1, which lets nothing through.
 extern std::atomic<int> TraceLevel;
 // Printed in braces at the start of every line.

@@ -23,7 +23,7 @@ cALGORITHM::~cALGORITHM() = default;
 long cALGORITHM::FinishCreate() {
     if (!m_resources) return kErrNoResContainer;
     if (const long error = ReadParameters()) {
-        TRACE(1, "The parameter list cannot be read: %s", TTErrName(error));
+        TRACE(kLibraryTraceLevel, "The parameter list cannot be read: %s", TTErrName(error));
         return error;
     }
     if (const auto algorithms = m_resources->ReadXML("XALG", kPluginResourceId)) {

@@ -91,8 +91,8 @@ void cALGORITHM::DumpAllExternals() {
     CProcCodeDesc* native = m_processCode.FindProcCodeDesc(kProcessNative);
     if (!native) return;
     for (const CProcCodeDesc::SExternBuffDesc& buffer : native->ExternBuffDescs()) {
-        TRACE(7, "External buffer of %ld words at %s:%ld", buffer.size, buffer.memorySpace.ToString().c_str(),
-              buffer.address);
+        TRACE(kLibraryTraceLevel, "External buffer of %ld words at %s:%ld", buffer.size,
+              buffer.memorySpace.ToString().c_str(), buffer.address);
     }
 }
 

@@ -75,7 +75,7 @@ std::optional<std::vector<sCONTROL_PARAM>> ReadParameterList(const CXMLElement& 
         if (element->FindAttrib("Parent")) {
             const auto parent = earlier.find(element->AttribText("Parent"));
             if (parent == earlier.end()) {
-                TRACE(1, "Parameter %zu has an unknown parent", params.size());
+                TRACE(kLibraryTraceLevel, "Parameter %zu has an unknown parent", params.size());
                 return std::nullopt;
             }
             description = Inherit(parent->second, *element);

@@ -1,6 +1,7 @@
 #include "framework/core/Window.h"
 
 #include "framework/core/Errors.h"
+#include "support/WindowTree.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ RECT ShownClientArea(HWND window) {
     RECT shown{};
     if (!IsWindowVisible(window) || !GetClientRect(window, &shown)) return {};
     for (HWND ancestor = window; !IsIconic(ancestor);) {
-        if (!(GetWindowLongW(ancestor, GWL_STYLE) & WS_CHILD)) return shown;
+        if (!IsChildWindow(ancestor)) return shown;
         ancestor = GetParent(ancestor);
         RECT limit{};
         if (!GetClientRect(ancestor, &limit)) break;

@@ -41,7 +41,7 @@ std::unique_ptr<TCGraphData> CreateGraphData(const tqXML::CXMLElement& drawClass
     if (primitive) {
         primitive->ReadFromXML(&drawClass);
     } else {
-        TRACE(1, "There is no draw class \"%s\"", name.c_str());
+        TRACE(kLibraryTraceLevel, "There is no draw class \"%s\"", name.c_str());
     }
     return primitive;
 }

@@ -78,7 +78,7 @@ public:
         std::optional<Texture>& texture = entry->second;
         if (isNew) {
             texture = m_decoder.Decode(ImageFile(resID));
-            if (!texture) TRACE(1, "Image %d could not be decoded", resID);
+            if (!texture) TRACE(kLibraryTraceLevel, "Image %d could not be decoded", resID);
         }
         return texture ? &*texture : nullptr;
     }

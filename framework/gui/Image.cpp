@@ -32,7 +32,7 @@ bool CTQImage::FinishCreate(const CGraphicManagerAbs& manager) {
     if (!IsValid()) return true;
     const auto size = manager.GetImageSize(m_resID);
     if (!size) {
-        TRACE(1, "There is no image %d", m_resID);
+        TRACE(kLibraryTraceLevel, "There is no image %d", m_resID);
         return false;
     }
     m_boundRect = {0, 0, size->v, size->h};

@@ -97,7 +97,7 @@ private:
         if (resID == TCMenuItemData::kNone || !m_resources) return nullptr;
         const std::optional<Texture> texture = m_decoder.Decode(m_resources->GetResource(kImageResourceType, resID));
         if (!texture) {
-            TRACE(1, "Menu icon %d could not be decoded", resID);
+            TRACE(kLibraryTraceLevel, "Menu icon %d could not be decoded", resID);
             return nullptr;
         }
         return m_native.icons.emplace_back(MakeIcon(*texture)).get();

@@ -31,7 +31,7 @@ BOOL CALLBACK AddFont(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR regist
     if (HANDLE font = AddFontMemResourceEx(bytes, SizeofResource(module, resource), nullptr, &count)) {
         reinterpret_cast<Registration*>(registration)->fonts.emplace_back(font);
     } else {
-        TRACE(1, "An embedded font was refused");
+        TRACE(kLibraryTraceLevel, "An embedded font was refused");
     }
     return TRUE;
 }

@@ -66,7 +66,7 @@ long CStandardGUI_X::Build(const std::function<void()>& step) {
         step();
         m_buildResult = kNoError;
     } catch (const GuiTreeError& error) {
-        TRACE(1, "The GUI tree cannot be used: %s", error.message.c_str());
+        TRACE(kLibraryTraceLevel, "The GUI tree cannot be used: %s", error.message.c_str());
         ReleaseControls();
         m_buildResult = error.code;
     }

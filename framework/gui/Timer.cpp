@@ -25,7 +25,7 @@ void TCTimer::Start() {
     }
     const UINT milliseconds = RoundTo<UINT>(m_interval * 1000);
     if (!m_window || !SetTimer(m_window.get(), reinterpret_cast<UINT_PTR>(this), milliseconds, OnTimer)) {
-        TRACE(1, "A timer could not be started");
+        TRACE(kLibraryTraceLevel, "A timer could not be started");
     }
 }
 

@@ -77,6 +77,42 @@ TEST_F(PanelWindow, TheBandDragsTheWindowExceptOnControls) {
     }
 }
 
+// A host's frame may be a pop-up that its main window owns: what the panel asks of its own window must not reach that.
+TEST_F(PanelWindow, AnOwnedFrameIsTheWindowThatIsClosedMinimisedRaisedAndDragged) {
+    OpenWith({.ownedFrame = true});
+    const HWND owner = host->OwnerWindow();
+    const auto isTopmost = [](HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    const auto isAbove = [](HWND upper, HWND lower) {
+        for (HWND window = upper; window; window = GetWindow(window, GW_HWNDNEXT)) {
+            if (window == lower) return true;
+        }
+        return false;
+    };
+    // Wine leaves an owned window topmost once it was, so it is the owner's place that shows who was asked to go off.
+    const UniqueWindow bystander = MakeTestWindow({900, 0, 910, 10});
+    for (const bool onTop : {true, false}) {
+        Set(PARAM_ALWAYS_ON_TOP, onTop);
+        if (onTop) {
+            EXPECT_TRUE(isTopmost(host->TopWindow()));
+        }
+        EXPECT_FALSE(isTopmost(owner)) << onTop;
+        EXPECT_TRUE(isAbove(bystander.get(), owner)) << onTop;
+    }
+
+    for (const uint32_t request : {PARAM_MINIMIZE, PARAM_CLOSE}) {
+        Set(request, 1);
+        host->Idle();
+        PumpMessages();
+    }
+    EXPECT_THAT(host->TakeWindowRequests(), ElementsAre(0x32E0, WM_CLOSE));
+    EXPECT_THAT(host->TakeOwnerRequests(), IsEmpty());
+
+    const HeldMouseButton button;
+    EXPECT_THAT(HitTest({3, 21}), Pair(HTTRANSPARENT, HTCAPTION));
+    EXPECT_THAT(HitTest({3, 22}), Pair(HTCLIENT, HTTRANSPARENT));
+    EXPECT_FALSE(IsSubclassed(owner));
+}
+
 TEST_F(PanelWindow, TheRightButtonIsIgnoredAndALinkShowsAHand) {
     Open();
     host->MouseDown(Centre("Movies"));

@@ -181,6 +181,10 @@ TEST_F(Exchange, Lists) {
         Send(kCombo, CB_ADDSTRING, 0, item);
     }
     EXPECT_EQ(Save(DdxListString, kList, "stale"), "");
+    for (const auto exchange : {GetComboBoxText, DdxComboString}) {
+        EXPECT_EQ(Save(exchange, kCombo, "stale"), "");
+        EXPECT_EQ(Save(exchange, 999, "kept"), "kept") << "there is no such control";
+    }
 
     const struct {
         int id;

@@ -111,7 +111,8 @@ void PluginHost::CreateWindows(int width, int height) {
         SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(this));
         return window;
     };
-    m_top.reset(create(WS_POPUP | WS_CLIPCHILDREN, nullptr));
+    if (m_options.ownedFrame) m_owner.reset(create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr));
+    m_top.reset(create(WS_POPUP | WS_CLIPCHILDREN, OwnerWindow()));
     m_window.handle = create(WS_CHILD | WS_VISIBLE, TopWindow());
     if (!m_options.endpointId.empty()) {
         SetWindowLongPtrW(TopWindow(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_options.endpointId.c_str()));
@@ -120,8 +121,9 @@ void PluginHost::CreateWindows(int width, int height) {
 
 LRESULT PluginHost::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<PluginHost*>(GetWindowLongPtrW(window, 0));
-    if (self && window == self->TopWindow() && (message == WM_CLOSE || message == kMinimiseRequest)) {
-        self->m_windowRequests.push_back(message);
+    if (self && (message == WM_CLOSE || message == kMinimiseRequest)) {
+        if (window == self->TopWindow()) self->m_windowRequests.push_back(message);
+        if (window == self->OwnerWindow()) self->m_ownerRequests.push_back(message);
         return 0;
     }
     if (self && window == self->Window() && message == WM_PAINT && self->instance.gui) {
@@ -145,6 +147,8 @@ void PluginHost::Idle() {
 COLORREF PluginHost::PixelAt(TPPoint point) const { return GetPixel(AcquireDC(Window()).get(), point.h, point.v); }
 
 std::vector<UINT> PluginHost::TakeWindowRequests() { return std::exchange(m_windowRequests, {}); }
+
+std::vector<UINT> PluginHost::TakeOwnerRequests() { return std::exchange(m_ownerRequests, {}); }
 
 TPEvent PluginHost::MouseEvent(TPPoint where, uint32_t modifiers) const {
     TPEvent event{};

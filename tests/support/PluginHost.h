@@ -37,6 +37,8 @@ struct PluginHostOptions {
     // The module whose descriptions and GUI tree are used; null for the library's own.
     HMODULE resources = nullptr;
     std::wstring library = PluginLibrary::kBesideProgram;
+    // Makes the top-level window a pop-up owned by a main window of the host's, as a host's frame may be.
+    bool ownedFrame = false;
 };
 
 // One initialised instance, driven as a host does it. Throws when a step of setting it up fails.
@@ -60,11 +62,15 @@ public:
     void OpenGUI();
     HWND TopWindow() const { return m_top.get(); }
     HWND Window() const { return static_cast<HWND>(m_window.handle); }
+    // Null unless the frame is owned.
+    HWND OwnerWindow() const { return m_owner.get(); }
     // Delivers the waiting messages, then polls the meters and makes one idle call.
     void Idle();
     COLORREF PixelAt(TPPoint point) const;
     // The WM_CLOSE and minimise (0x32E0) messages that the top-level window got since the last call. It obeys neither.
     std::vector<UINT> TakeWindowRequests();
+    // The same for the owner window.
+    std::vector<UINT> TakeOwnerRequests();
 
     // Input in the window's client coordinates, with TPModifier bits. None of these idles.
     long MouseDown(TPPoint where, uint32_t modifiers = 0, TPButton button = TP_BUTTON_LEFT, int clickCount = 1);
@@ -92,9 +98,11 @@ private:
     TPEvent MouseEvent(TPPoint where, uint32_t modifiers) const;
 
     const PluginHostOptions m_options;
+    UniqueWindow m_owner;
     UniqueWindow m_top;
     TPWindow m_window{};
     int m_heldButton = -1;
     std::vector<AutomationCall> m_automation;
     std::vector<UINT> m_windowRequests;
+    std::vector<UINT> m_ownerRequests;
 };

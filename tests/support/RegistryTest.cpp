@@ -227,6 +227,13 @@ TEST_F(Registry, TakingOwnershipPutsAdministratorsBehindTheDenyEntries) {
     EXPECT_EQ(SidText(owner), "S-1-5-32-544");
 }
 
+TEST_F(Registry, AnEmptyAccessListGetsTheAdministratorsEntryAlone) {
+    // Such a list refuses everyone, but its owner may still read and change it.
+    const UniqueKey key = KeyWithSecurity("k", "O:BAD:");
+    EXPECT_EQ(GrantAdministratorsFullControl("k"), ERROR_SUCCESS);
+    EXPECT_THAT(AccessListOf(key.get()), ElementsAre("allow S-1-5-32-544 0xf003f flags 3"));
+}
+
 TEST_F(Registry, AKeyThatRefusesUsKeepsItsAccessList) {
     const UniqueKey key = KeyWithSecurity("k", "O:SYD:(A;;0x30019;;;WD)");
     EXPECT_EQ(GrantAdministratorsFullControl("k"), ERROR_ACCESS_DENIED);

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <stdexcept>
+
 #include "support/CustomHitTest.h"
 #include "support/CustomTooltip.h"
+#include "tests/support/ImportTable.h"
 #include "tests/support/TestWindow.h"
 
 namespace {
@@ -170,10 +174,38 @@ TEST_F(Tooltip, RectangleToolsAreNumberedAndEndWithTheirOwner) {
     EXPECT_EQ(Tip(), nullptr);
 }
 
+// Windows refuses to subclass a window of another thread; Wine does not, so the test refuses it in its place.
+class RefusedSubclass {
+public:
+    RefusedSubclass() {
+        for (const Import& import : ImportsByName(GetModuleHandleA(nullptr))) {
+            if (import.function == "SetWindowSubclass") m_slot = import.slot;
+        }
+        if (!m_slot) throw std::runtime_error("SetWindowSubclass is not imported by name");
+        m_original = *m_slot;
+        OverwriteImport(m_slot, reinterpret_cast<void*>(&Refuse));
+    }
+    ~RefusedSubclass() { OverwriteImport(m_slot, m_original); }
+
+private:
+    static BOOL WINAPI Refuse(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR) { return FALSE; }
+
+    void** m_slot = nullptr;
+    void* m_original = nullptr;
+};
+
 TEST_F(Tooltip, ARectangleTipLiesOverItsRectangleInEitherReadingDirection) {
-    for (const auto& [layout, left] : {std::pair(0L, 140L), std::pair(WS_EX_LAYOUTRTL, 300L)}) {
+    const struct {
+        LONG layout, left;
+        bool subclassRefused;
+    } cases[] = {{0, 140, false}, {WS_EX_LAYOUTRTL, 300, false}, {0, 140, true}};
+    for (const auto& [layout, left, subclassRefused] : cases) {
+        SCOPED_TRACE(testing::Message() << layout << (subclassRefused ? ", subclass refused" : ""));
         owner = MakeTestWindow(kPlace, nullptr, layout);
+        std::optional<RefusedSubclass> refusal;
+        if (subclassRefused) refusal.emplace();
         ASSERT_TRUE(tooltip.CreateForRects(owner.get(), false));
+        refusal.reset();
         tooltip.AddRectTool(owner.get(), {40, 50, 100, 70}, L"tip", 5);
 
         POINT inside{50, 60};

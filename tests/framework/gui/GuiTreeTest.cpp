@@ -96,7 +96,13 @@ TEST_F(GuiTree, AFaultLeavesAnEmptyGUIWithACodeAndATraceLine) {
          kErrNotFound, "Lost"},
     };
     TraceCapture capture;
-    SetTraceLevel(1);
+    // Those of the product's own lines leave the library's out.
+    for (const int level : {3, 4, 7}) {
+        SetTraceLevel(level);
+        OpenTree(cases[0].tree);
+        EXPECT_THAT(capture.TakeLines(), IsEmpty()) << level;
+    }
+    SetTraceLevel(kLibraryTraceLevel);
     for (const auto& [tree, code, trace] : cases) {
         SCOPED_TRACE(trace);
         EXPECT_EQ(OpenTree(tree), code);
