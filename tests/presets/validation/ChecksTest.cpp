@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
+#include "presets/Comparisons.h"
 #include "presets/validation/ExpectedCounts.h"
 #include "presets/validation/PresetRules.h"
 #include "presets/validation/Report.h"
@@ -45,12 +47,93 @@ TEST_F(Checks, ValuesAreRoundedOnlyWithAScale) {
                  {0.7071076, 1000000, false},
                  {0.7071068, 1, false},
                  {NAN, 1000000, false},
+                 {NAN, 1, false},
                  {1e308, 1000000, false}};
     for (const auto& [stored, scale, passes] : cases) {
         CheckParameter(&database.Add(0, 0, 0, {{43, stored}}), 43, report, true, true, 0.707107, true, scale);
         EXPECT_EQ(TakeReport(), passes ? "" : "[0, 0] Parameter \"BAND1 Q\" (param 43) value must be 0.707107\r\n")
             << stored;
     }
+}
+
+TEST_F(Checks, ANaNDiffersFromEveryValueItselfIncluded) {
+    const struct {
+        const char* what;
+        std::function<void(TestDatabase&)> build;
+        std::function<void(TestDatabase&, std::string&)> check;
+        const char* line;
+    } cases[] = {
+        {"Off against main",
+         [](auto& d) {
+             d.Add(0, 0, 0, {{153, 1}, {14, 3}});
+             d.Add(0, 0, 1, {{14, NAN}});
+         },
+         [](auto& d, auto& r) { CheckOffNormalMidnight(d, 0, 0, r); },
+         "[0, 0, 0] IVOLUME GAIN (param 14) value (=nan) is different then base value (=3)"},
+        {"main against Off",
+         [](auto& d) {
+             d.Add(0, 0, 0, {{153, 1}, {14, NAN}});
+             d.Add(0, 0, 1, {{14, 3}});
+         },
+         [](auto& d, auto& r) { CheckOffNormalMidnight(d, 0, 0, r); },
+         "[0, 0, 0] IVOLUME GAIN (param 14) value (=3) is different then base value (=nan)"},
+        {"both",
+         [](auto& d) {
+             d.Add(0, 0, 0, {{153, 1}, {14, NAN}});
+             d.Add(0, 0, 1, {{14, NAN}});
+         },
+         [](auto& d, auto& r) { CheckOffNormalMidnight(d, 0, 0, r); },
+         "[0, 0, 0] IVOLUME GAIN (param 14) value (=nan) is different then base value (=nan)"},
+        {"LevelerOff against main",
+         [](auto& d) {
+             d.Add(0, 0, 0, {{153, 1}, {14, NAN}});
+             d.Add(0, 0, 4, {{14, NAN}});
+         },
+         [](auto& d, auto& r) { CheckLevelerOffNormalMidnight(d, 0, 0, r, 3); },
+         "[0, 0, 2] IVOLUME GAIN (param 14) value (=nan) is different than base value (=nan)"},
+        {"leveler target",
+         [](auto& d) {
+             d.Add(0, 0, 0, {{154, NAN}});
+             d.Add(0, 0, 1, {{154, NAN}});
+         },
+         [](auto& d, auto& r) { CheckLevelerParamsEqualBase(d, 0, 0, r); },
+         "[0, 0, 0] LEVELER TARGET (param 154) value (=nan) is different than base value (=nan)"},
+        {"against the main preset",
+         [](auto& d) {
+             d.Add(0, 0, 0, {{27, NAN}});
+             d.Add(0, 0, 4, {{27, NAN}});
+         },
+         [](auto& d, auto& r) { CheckParamsAgainstMainPreset(d, r, "*|*|*|27", 0); },
+         "[0, 0, 2] IVOLUME TRIM OUTPUT (param 27) value (=nan) is different then base value (=nan)."},
+        {"default sub-preset against main",
+         [](auto& d) {
+             d.Add(0, 0, 0, {{27, NAN}});
+             d.Add(0, 0, 4, {{27, NAN}}, kDefault);
+         },
+         [](auto& d, auto& r) { CheckDefaultSubPresetsMatchMain(d, r); },
+         "IVOLUME TRIM OUTPUT (param 27, value = nan) in [0, 0, 2] preset must have the same value (nan) as in "
+         "[0, 0] base-preset."},
+        {"against the first preset",
+         [](auto& d) {
+             d.Add(0, 0, 4, {{27, NAN}});
+             d.Add(0, 0, 8, {{27, NAN}});
+         },
+         [](auto& d, auto& r) { CheckParamsMatchFirstPreset(d, r, "0|0|3-4|153", false); },
+         "[0, 0, 3] parameters and their values do not match with [0, 0, 2]."},
+        {"value for the default",
+         [](auto& d) {
+             d.Add(0, 0, 1, {{2, NAN}}, kDefault);
+         },
+         [](auto& d, auto& r) { CheckParamValueForDefault(d, r, "*|*|*|2", 0, false, false); },
+         "[0, 0, 0] MUTE (param 2) value (=nan) should be equal to 0."},
+    };
+    for (const auto& [what, build, check, line] : cases) {
+        TestDatabase fresh;
+        build(fresh);
+        check(fresh, report);
+        EXPECT_EQ(TakeReport(), ReportOf({line})) << what;
+    }
+    EXPECT_FALSE(IsEqualValueList(std::vector<double>{NAN}, std::vector<double>{NAN}));
 }
 
 TEST_F(Checks, DuplicatesAreListedBySignedModesAndUnsignedMask) {
