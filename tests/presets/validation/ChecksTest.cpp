@@ -10,6 +10,7 @@
 #include "presets/validation/PresetRules.h"
 #include "presets/validation/Report.h"
 #include "presets/validation/SelectorChecks.h"
+#include "support/Text.h"
 #include "tests/presets/validation/TestDatabase.h"
 
 namespace {
@@ -134,6 +135,115 @@ TEST_F(Checks, ANaNDiffersFromEveryValueItselfIncluded) {
         EXPECT_EQ(TakeReport(), ReportOf({line})) << what;
     }
     EXPECT_FALSE(IsEqualValueList(std::vector<double>{NAN}, std::vector<double>{NAN}));
+}
+
+TEST_F(Checks, OffSubPresetsHoldEverySwitchInOrderOnTheExternalOutputsOnly) {
+    const std::pair<uint32_t, const char*> switches[] = {
+        {1, "BYPASS ALL"},       {6, "VELTO BASS ACTIVE"}, {9, "VELTO HF ACTIVE"},
+        {13, "VELTO 3D ACTIVE"}, {20, "IVOLUME ACTIVE"},   {21, "IPEQ ACTIVE"},
+        {30, "AEQ ACTIVE"},      {150, "CENTER ACTIVE"},   {153, "LEVELER ACTIVE"},
+    };
+    const std::pair<uint32_t, const char*> volumeEverywhere[] = {{20, "IVOLUME ACTIVE"}, {14, "IVOLUME GAIN"}};
+    const std::pair<uint32_t, const char*> volumeExternal[] = {
+        {15, "IVOLUME DYNAMIC"},  {16, "IVOLUME LOW LEVEL GAIN"}, {17, "IVOLUME GATE"},
+        {19, "IVOLUME HARDKNEE"}, {33, "IVOLUME RANGE FACTOR"},
+    };
+    for (const int output : {0, 1}) {
+        SCOPED_TRACE(output);
+        const bool external = output == 1;
+        TestDatabase fresh;
+        fresh.Add(output, 2, 0, {{20, 1}});
+        fresh.Add(output, 2, 1);
+        fresh.Add(output, 2, 2);
+
+        Lines missing, wrong;
+        for (const auto& [id, name] : switches) {
+            if (!external) continue;
+            missing.push_back(Format("[%d, 2, 0] Parameter %s (param %u) does not exist", output, name, id));
+            wrong.push_back(Format("[%d, 2, 0] Parameter \"%s\" (param %u) value must be 0", output, name, id));
+        }
+        CheckFeaturesOffSubPreset(fresh, output, 2, report);
+        EXPECT_EQ(TakeReport(), ReportOf(missing));
+        for (const auto& [id, name] : switches) fresh.Set(output, 2, 1, {{id, 1}});
+        CheckFeaturesOffSubPreset(fresh, output, 2, report);
+        EXPECT_EQ(TakeReport(), ReportOf(wrong));
+
+        Lines volume;
+        for (const auto& [id, name] : volumeEverywhere) {
+            volume.push_back(Format("[%d, 2, 1] Parameter %s (param %u) does not exist", output, name, id));
+        }
+        for (const auto& [id, name] : volumeExternal) {
+            if (external)
+                volume.push_back(Format("[%d, 2, 1] Parameter %s (param %u) does not exist", output, name, id));
+        }
+        if (external) volume.push_back("[1, 2, 1] VolumeOff sub-preset must have exactly 7 parameters");
+        CheckVolumeOffSubPreset(fresh, output, 2, report);
+        EXPECT_EQ(TakeReport(), ReportOf(volume));
+    }
+}
+
+TEST_F(Checks, OffSubPresetsAreComparedWithTheMainPresetOutsideOrInsideTheLeveller) {
+    database.Add(0, 0, 0, {{152, 1}, {153, 1}, {154, 1}, {155, 1}, {156, 1}, {157, 1}});
+    database.Add(0, 0, 1, {{152, 0}, {153, 1}, {154, 0}, {155, 0}, {156, 0}, {157, 0}});
+    CheckOffNormalMidnight(database, 0, 0, report);
+    EXPECT_EQ(TakeReport(),
+              ReportOf({"[0, 0, 0] CENTER GAIN LEFTRIGHT (param 152) value (=0) is different then base value (=1)",
+                        "[0, 0, 0] VELTO BASS COMP INT (param 157) value (=0) is different then base value (=1)"}));
+    CheckLevelerParamsEqualBase(database, 0, 0, report);
+    EXPECT_EQ(TakeReport(),
+              ReportOf({"[0, 0, 0] LEVELER TARGET (param 154) value (=0) is different than base value (=1)",
+                        "[0, 0, 0] LEVELER RANGE (param 155) value (=0) is different than base value (=1)"}));
+}
+
+// The second equaliser's bands as the effect numbers them: TYPE, FREQ, GAIN, Q and ACTIVE from 45 + 10 (band - 1).
+struct Peq2Field {
+    const char* name;
+    int offset;
+};
+constexpr Peq2Field kType{"TYPE", 0}, kFreq{"FREQ", 1}, kGain{"GAIN", 2}, kQ{"Q", 3}, kActive{"ACTIVE", 4};
+int Peq2Id(int band, Peq2Field field) { return 45 + 10 * (band - 1) + field.offset; }
+std::string Peq2Line(const char* prefix, int band, Peq2Field field, const std::string& value) {
+    return Format("%s Parameter \"PEQ2 BAND%d %s\" (param %d) value must be %s", prefix, band, field.name,
+                  Peq2Id(band, field), value.c_str());
+}
+
+TEST_F(Checks, Peq2RulesWalkTheBandsInTheirOrder) {
+    TestDatabase fresh;
+    CVeltoAudioPreset& main = fresh.Add(0, 0, 0, {{39, 1}});
+    CVeltoAudioPreset& peq2 = fresh.Add(0, 0, 32, {{39, 1}});
+    Lines removed = {"[0, 0] Parameter IPEQ 2 ACTIVE (param 39) exist and should be removed"};
+    Lines wrong = {R"([0, 0, 5] Parameter "IPEQ 2 ACTIVE" (param 39) value must be 0)",
+                   "[0, 0, 5] PEQ2 Sub-preset must be set to default"};
+    for (int band = 1; band <= 10; ++band) {
+        for (const Peq2Field field : {kType, kFreq, kGain, kQ, kActive}) {
+            main.SetParameter(Peq2Id(band, field), 99);
+            peq2.SetParameter(Peq2Id(band, field), 99);
+            removed.push_back(Format("[0, 0] Parameter PEQ2 BAND%d %s (param %d) exist and should be removed", band,
+                                     field.name, Peq2Id(band, field)));
+        }
+        const char* q = band == 1 ? "0.4" : band == 10 ? "0.707107" : "3";
+        const std::pair<Peq2Field, std::string> demands[] = {
+            {kActive, "1"}, {kType, "0"}, {kGain, "0"}, {kFreq, std::to_string(16 << band)}, {kQ, q}};
+        for (const auto& [field, value] : demands) wrong.push_back(Peq2Line("[0, 0, 5]", band, field, value));
+    }
+    CheckPeq2SubPreset(fresh, 0, 0, report);
+    removed.insert(removed.end(), wrong.begin(), wrong.end());
+    EXPECT_EQ(TakeReport(), ReportOf(removed));
+
+    // The five-band defaults, in their own order.
+    Lines defaults;
+    const auto column = [&](Peq2Field field, int firstBand, const std::vector<std::string>& values) {
+        for (int i = 0; i < 5; ++i) defaults.push_back(Peq2Line("[0, 0]", firstBand + i, field, values[i]));
+    };
+    const std::vector<std::string> one(5, "1"), zero(5, "0");
+    column(kActive, 1, one);
+    column(kType, 1, zero);
+    column(kFreq, 1, {"64", "128", "512", "2048", "8192"});
+    column(kQ, 1, std::vector<std::string>(5, "3"));
+    column(kGain, 1, zero);
+    column(kActive, 6, zero);
+    CheckPeq2Defaults(fresh, 0, 0, report);
+    EXPECT_EQ(TakeReport(), ReportOf(defaults));
 }
 
 TEST_F(Checks, DuplicatesAreListedBySignedModesAndUnsignedMask) {
