@@ -338,8 +338,9 @@ TEST(RuleSets, VoiceMedia) {
           "base-preset."}},
         {[](auto& d) { d.Set(1, 1, 0, {{153, 0}}); d.ToggleDefault(1, 1, 8); },
          {"[1, 1, 2] preset MUST be set to default as [1, 1] base-preset has LEVELER ACTIVE (param 153) = 0."}},
-        {[](auto& d) { d.Set(1, 2, 1, {{155, 7}}); d.At(0, 0, 0).RemoveParameter(26); },
-         {"[1, 2, 0] LEVELER RANGE (param 155) value (=7) is different than base value (=6)",
+        {[](auto& d) { d.Set(0, 0, 1, {{155, 5}}); d.Set(1, 2, 1, {{155, 7}}); d.At(0, 0, 0).RemoveParameter(26); },
+         {"[0, 0, 0] LEVELER RANGE (param 155) value (=5) is different than base value (=6)",
+          "[1, 2, 0] LEVELER RANGE (param 155) value (=7) is different than base value (=6)",
           "[0, 0] Parameter IVOLUME LEVELER SELECT (param 26) does not exist"}},
     });
 }
