@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Encoding.h"
 #include "support/Win32.h"
 
 struct StoredValue {
@@ -17,7 +18,7 @@ struct StoredValue {
 inline bool IsTextType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
 inline std::optional<StoredValue> ReadStored(HKEY key, const char* name) {
-    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+    const std::wstring wideName = ToWide(name);
     StoredValue value;
     DWORD size = 0;
     if (RegQueryValueExW(key, wideName.c_str(), nullptr, &value.type, nullptr, &size) != ERROR_SUCCESS) return {};
