@@ -156,27 +156,25 @@ TEST_F(Checks, OffSubPresetsHoldEverySwitchInOrderOnTheExternalOutputsOnly) {
         fresh.Add(output, 2, 1);
         fresh.Add(output, 2, 2);
 
-        Lines missing, wrong;
-        for (const auto& [id, name] : switches) {
-            if (!external) continue;
-            missing.push_back(Format("[%d, 2, 0] Parameter %s (param %u) does not exist", output, name, id));
-            wrong.push_back(Format("[%d, 2, 0] Parameter \"%s\" (param %u) value must be 0", output, name, id));
+        const auto absent = [output](int sub, uint32_t id, const char* name) {
+            return Format("[%d, 2, %d] Parameter %s (param %u) does not exist", output, sub, name, id);
+        };
+        Lines missing, wrong, volume;
+        for (const auto& [id, name] : volumeEverywhere) volume.push_back(absent(1, id, name));
+        if (external) {
+            for (const auto& [id, name] : switches) {
+                missing.push_back(absent(0, id, name));
+                wrong.push_back(Format("[%d, 2, 0] Parameter \"%s\" (param %u) value must be 0", output, name, id));
+            }
+            for (const auto& [id, name] : volumeExternal) volume.push_back(absent(1, id, name));
+            volume.push_back("[1, 2, 1] VolumeOff sub-preset must have exactly 7 parameters");
         }
+
         CheckFeaturesOffSubPreset(fresh, output, 2, report);
         EXPECT_EQ(TakeReport(), ReportOf(missing));
         for (const auto& [id, name] : switches) fresh.Set(output, 2, 1, {{id, 1}});
         CheckFeaturesOffSubPreset(fresh, output, 2, report);
         EXPECT_EQ(TakeReport(), ReportOf(wrong));
-
-        Lines volume;
-        for (const auto& [id, name] : volumeEverywhere) {
-            volume.push_back(Format("[%d, 2, 1] Parameter %s (param %u) does not exist", output, name, id));
-        }
-        for (const auto& [id, name] : volumeExternal) {
-            if (external)
-                volume.push_back(Format("[%d, 2, 1] Parameter %s (param %u) does not exist", output, name, id));
-        }
-        if (external) volume.push_back("[1, 2, 1] VolumeOff sub-preset must have exactly 7 parameters");
         CheckVolumeOffSubPreset(fresh, output, 2, report);
         EXPECT_EQ(TakeReport(), ReportOf(volume));
     }
