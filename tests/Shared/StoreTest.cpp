@@ -21,6 +21,7 @@ TEST(EffectKinds, HaveTheirOwnKeysChannelsAndEvents) {
         {nullptr, "TRVAAPO", 0, "VeltoAudio\\General", "VeltoAudio\\Presets\\User"},
         {"APORenderGFX;x", "TRVAAPO", 0, "VeltoAudio\\General", "VeltoAudio\\Presets\\User"},
         {"APORenderGFX;3rd", "TRVAAPO;3", 0, "VeltoAudio\\Endpoint3", "VeltoAudio\\Endpoint3\\Presets"},
+        {"APORenderGFX;9", "TRVAAPO;9", 0, "VeltoAudio\\Endpoint9", "VeltoAudio\\Endpoint9\\Presets"},
         {"apocapturelfx;2", "TRVAAPOCAPTURE;2", 1, "VeltoAudio\\Capture", nullptr},
         {"APOVSDRenderGFX;0", "TRVVSDAPO", 2, "VeltoVolumeSD\\General", "VeltoVolumeSD\\Presets\\User"},
         {"APOVSDCaptureLFX", "TRVVSDAPOCAPTURE", 3, "VeltoVolumeSD\\Capture", nullptr},
@@ -71,6 +72,24 @@ TEST_F(SettingsStore, NumbersEndpointsAndReusesTheNumberOfOneThatVanished) {
     EXPECT_EQ(Stored(kGeneral, "EndpointID0"), "text " + second.Id());
 
     EXPECT_EQ(RegisterEndpointId("C;" + third.Id(), nullptr), "C");
+}
+
+TEST_F(SettingsStore, AnEndpointTextOfDigitsIsItsNumber) {
+    const struct {
+        const char* text;
+        unsigned number;
+        const char* channel;
+    } kCases[] = {
+        {"C", 0, "C"},       {"C;", 0, "C"},   {"C;0", 0, "C"},  {"C;1", 1, "C;1"}, {"C;9", 9, "C;9"},
+        {"C;09x", 9, "C;9"}, {"C;/1", 0, "C"}, {"C;:1", 0, "C"}, {"C;x1", 0, "C"},  {"C;12;3", 12, "C;12"},
+    };
+    const UniqueKey general = StoreKey(kGeneral, true);
+    for (const auto& c : kCases) {
+        unsigned number = 99;
+        EXPECT_EQ(RegisterEndpointId(c.text, general.get(), &number), c.channel) << c.text;
+        EXPECT_EQ(number, c.number) << c.text;
+    }
+    EXPECT_THAT(ValueNames(general.get()), testing::IsEmpty());
 }
 
 TEST_F(SettingsStore, TakesOnlyEightBytesForAParameter) {

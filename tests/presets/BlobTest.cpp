@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 constexpr char kCorrupted[] = "File is corrupted";
 
 CVeltoAudioPresetSet SampleSet() {
@@ -103,6 +105,37 @@ TEST(SectionedBlob, IsWrittenAndReadByteForByte) {
     EXPECT_EQ(blob.size(), 52u);
     EXPECT_TRUE(set.ReadSectionedBlob(blob, true));
     EXPECT_EQ(set.GetPresetCount(), 0);
+}
+
+// The sectioned blob keeps a mode as a signed byte, and the short blob as an unsigned one.
+TEST(Blobs, ModeBytesAreSignedOnlyInTheSectionedForm) {
+    const struct {
+        const char* bytes;
+        int output, sound;
+        const char* shortRead;
+    } kCases[] = {
+        {"ff 00", -1, 0, "(255,0)"},       {"00 ff", 0, -1, "(0,255)"}, {"7f 80", 127, -128, "(127,128)"},
+        {"80 7f", -128, 127, "(128,127)"}, {"fe 01", -2, 1, "(254,1)"}, {"00 00", 0, 0, "(0,0)"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.bytes);
+        const std::string presets =
+            Format(" 13 00 00 00 04  01 00  0e 00  %s  00 00 00 00  00 00  00 00  00 00  00  00", c.bytes);
+        const Bytes sectioned = WithHead("BPAV", BytesOf(kFirstSections + presets));
+        CVeltoAudioPresetSet set;
+        ASSERT_TRUE(set.ReadSectionedBlob(sectioned, true));
+        EXPECT_EQ(Describe(set), Texts{Format("(%d,%d)", c.output, c.sound)});
+
+        CVeltoAudioPresetSet written = MakeSet({MakePreset(c.output, c.sound, 0)});
+        written.Header() = SampleSet().Header();
+        Bytes blob;
+        ASSERT_TRUE(written.WriteSectionedBlob(blob));
+        EXPECT_EQ(blob, sectioned);
+
+        const Bytes shortBlob = WithHead("SVVT", BytesOf(c.bytes + " 04 05  00 00 00 00  00 00 00 00 00 00 e0 3f"s));
+        ASSERT_TRUE(set.ReadShortBlob(shortBlob, "", true));
+        EXPECT_EQ(Describe(set), Texts{std::string(c.shortRead) + " 1284=0.5"});
+    }
 }
 
 TEST(SectionedBlob, UnknownSectionsUnknownItemsAndPaddingArePassedOver) {

@@ -18,7 +18,8 @@ std::string PresetElement(const std::string& name, const std::string& type, cons
            values + "</Parameters><Parameters Type='RealWorld'>8 8</Parameters></PresetData></Preset>";
 }
 
-uint32_t AudioId(int position) { return AudioParamMap.FindByPluginIndex(position)->paramId; }
+// The effect ids of the first four positions of an audio list: the first band's on switch, type, gain and frequency.
+constexpr uint32_t kAudioIds[] = {44, 40, 42, 41};
 
 class Xml : public testing::Test {
 protected:
@@ -36,7 +37,7 @@ TEST_F(Xml, EveryPresetElementBecomesAPreset) {
                              PresetElement("Caf\xE9 &amp; Bar", "VTAD", "* * 1") + "</Group>" +
                              PresetElement("Other", "SVVL", "1 2") + "</Root>" + '\0' + "<";
     ASSERT_TRUE(m_set.ReadPresetXml(text, "a.xml")) << m_set.GetLastErrorText();
-    EXPECT_EQ(Describe(m_set), (Texts{Format("Caf\xE9 & Bar(-1,-1) %u=1", AudioId(2)), "Other(-1,-1)"}));
+    EXPECT_EQ(Describe(m_set), (Texts{"Caf\xE9 & Bar(-1,-1) 42=1", "Other(-1,-1)"}));
     EXPECT_EQ(m_set.GetPreset(0)->GetPluginName(), "Panel");
     EXPECT_EQ(m_set.GetPreset(0)->GetSource(), "a.xml");
 
@@ -50,13 +51,13 @@ TEST_F(Xml, ATokenIsWorthTheDecimalNumberAtItsStart) {
         {"0x10", 0},       {"inf", 0},     {"nan", 0}, {"**", 0},   {"+-1", 0},
     };
     for (const auto& [token, value] : cases) {
-        EXPECT_EQ(ReadValues("VTAD", std::string("*  \r\n") + token), (Parameters{{AudioId(1), value}})) << token;
+        EXPECT_EQ(ReadValues("VTAD", std::string("*  \r\n") + token), (Parameters{{kAudioIds[1], value}})) << token;
     }
 }
 
 TEST_F(Xml, IndentingWithTabsChangesNoValue) {
     EXPECT_EQ(ReadValues("VTAD", "\n\t\t1\n\t\t* 2\n\t\t3\n\t"),
-              (Parameters{{AudioId(0), 1}, {AudioId(2), 2}, {AudioId(3), 3}}));
+              (Parameters{{kAudioIds[0], 1}, {kAudioIds[2], 2}, {kAudioIds[3], 3}}));
 }
 
 TEST_F(Xml, OnlyAudioListsOf68To117ValuesLosePosition67) {

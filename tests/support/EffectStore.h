@@ -10,6 +10,7 @@
 #include "Shared/EffectHandle.h"
 #include "support/Registry.h"
 #include "support/Text.h"
+#include "tests/support/StoredValue.h"
 
 // Keys below "SOFTWARE\Tresk Audio".
 inline constexpr char kGeneral[] = "VeltoAudio\\General";
@@ -24,15 +25,20 @@ inline UniqueKey StoreKey(const std::string& key, bool create = false) {
                   : OpenKey(HKEY_LOCAL_MACHINE, path.c_str(), KEY_ALL_ACCESS);
 }
 
-// A value as the registry holds it: "binary 0102", "dword 7", "text abc" or "none".
+// A value as the registry holds it: "binary 0102", "dword 7", "text abc" or "none". A text is shown so only when it
+// is stored with exactly one terminator; otherwise its units are shown as "other" bytes.
 inline std::string Stored(const std::string& key, const char* name) {
-    std::vector<uint8_t> bytes;
-    DWORD type = 0;
-    if (QueryBytes(StoreKey(key).get(), name, bytes, &type) != ERROR_SUCCESS) return "none";
-    if (type == REG_DWORD) return Format("dword %d", static_cast<int>(QueryDWord(StoreKey(key).get(), name).value()));
-    if (type == REG_SZ) return "text " + std::string(UpToZero(AsText(bytes)));
-    std::string text = type == REG_BINARY ? "binary " : "other ";
-    for (const uint8_t byte : bytes) text += Format("%02x", byte);
+    const std::optional<StoredValue> value = ReadStored(StoreKey(key).get(), name);
+    if (!value) return "none";
+    if (value->type == REG_DWORD) {
+        return Format("dword %d", static_cast<int>(QueryDWord(StoreKey(key).get(), name).value()));
+    }
+    const size_t zero = value->bytes.find('\0');
+    if (value->type == REG_SZ && zero != value->bytes.npos && zero + 1 == value->bytes.size()) {
+        return "text " + value->bytes.substr(0, zero);
+    }
+    std::string text = value->type == REG_BINARY ? "binary " : "other ";
+    for (const char byte : value->bytes) text += Format("%02x", static_cast<uint8_t>(byte));
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "support/Security.h"
 #include "tests/support/AccessList.h"
 #include "tests/support/PrivateRegistry.h"
+#include "tests/support/StoredValue.h"
 
 namespace {
 
@@ -25,12 +26,10 @@ void Store(const char* path, const char* name, const std::string& bytes) {
     ASSERT_EQ(SetValue(key.get(), name, REG_BINARY, bytes.data(), bytes.size()), ERROR_SUCCESS);
 }
 
-// The value's type, a colon and its bytes.
+// The value's type, a colon and its bytes as stored; a text's terminator shows as a zero.
 std::string Stored(const char* path, const char* name) {
-    std::vector<uint8_t> bytes;
-    DWORD type = 0;
-    if (QueryBytes(Open(path).get(), name, bytes, &type) != ERROR_SUCCESS) return "missing";
-    return std::to_string(type) + ":" + std::string(bytes.begin(), bytes.end());
+    const std::optional<StoredValue> value = ReadStored(Open(path).get(), name);
+    return value ? std::to_string(value->type) + ":" + value->bytes : "missing";
 }
 
 UniqueKey KeyWithSecurity(const char* path, const char* sddl) {
@@ -97,15 +96,18 @@ TEST_F(Registry, ReadStringAlwaysEndsInsideTheBuffer) {
     }
 }
 
-TEST_F(Registry, NullsDeleteAValueOrALeafKey) {
+TEST_F(Registry, TextsKeepTheirTerminatorAndNullsDeleteAValueOrALeafKey) {
     const std::function<bool(const char*, const char*)> writers[] = {
         [](auto name, auto text) { return CRegistryEx().WriteString("General", name, text); },
         [](auto name, auto text) { return WriteRegString(kGeneral, name, text); },
     };
     const std::string child = kGeneral + "\\child"s;
     for (const auto& write : writers) {
-        EXPECT_TRUE(write("name", "text"));
-        EXPECT_EQ(Stored(kGeneral, "name"), "1:text\0"s);
+        // The system adds a terminator that the length leaves out, except to an empty text.
+        for (const auto& [text, stored] : {std::pair("text", "1:text\0"s), std::pair("", "1:\0"s)}) {
+            EXPECT_TRUE(write("name", text));
+            EXPECT_EQ(Stored(kGeneral, "name"), stored);
+        }
         EXPECT_TRUE(write("name", nullptr));
         EXPECT_EQ(Stored(kGeneral, "name"), "missing");
 
@@ -176,8 +178,11 @@ TEST_F(Registry, GuidListsOfAnyLengthSurvive) {
     EXPECT_EQ(ReadGuidList("list", list), 0);
     EXPECT_THAT(list, IsEmpty());
 
-    EXPECT_EQ(WriteGuidList("list", {"a", "b"}), 0);
-    EXPECT_EQ(Stored("SOFTWARE\\Tresk Audio\\DAVIdurira\\General", "list"), "7:a\0b\0\0"s);
+    for (const auto& [written, stored] :
+         {std::pair(StringList{"a", "b"}, "7:a\0b\0\0"s), std::pair(StringList{}, "7:\0"s)}) {
+        EXPECT_EQ(WriteGuidList("list", written), 0);
+        EXPECT_EQ(Stored("SOFTWARE\\Tresk Audio\\DAVIdurira\\General", "list"), stored);
+    }
 
     const StringList many(100, std::string(38, 'g'));
     WriteGuidList("list", many);

@@ -186,6 +186,9 @@ TEST(RuleSets, Audio3FourModes) {
         {[](auto& d) { d.Set(0, 3, 1, {{2, 1}}); },
          {R"([0, 3, 0] Parameter "MUTE" (param 2) value must be 0)",
           R"([0, 3, 0] Parameter "MUTE" (param 2) exist in preset "Off" but not exist in preset [0, 0, 0] "Off")"}},
+        // The first sound mode after (0, 0) is compared with it, and none beyond the last.
+        {[](auto& d) { d.Set(0, 1, 1, {{3, 0}}); d.Add(0, 4, 1, {{3, 0}}); },
+         {R"([0, 1, 0] Parameter "BALANCE" (param 3) exist in preset "Off" but not exist in preset [0, 0, 0] "Off")"}},
     });
 }
 
@@ -193,6 +196,9 @@ TEST(RuleSets, Audio3Modes34) {
     ExpectReports(ValidateAudio3Modes34, SevenOutputs(3, 5), {
         {[](auto& d) { d.SetVersion(4, 0, 0); }, {"Product Version should be 3"}},
         {[](auto& d) { d.Remove(0, 4, 16); d.Remove(0, 4, 32); }, {"[0, 4, 4] Sub-preset does not exist"}},
+        {[](auto& d) { d.Set(0, 4, 1, {{3, 0}}); },
+         {R"([0, 4, 0] Parameter "BALANCE" (param 3) exist in preset "Off" but not exist in preset [0, 0, 0] "Off")",
+          R"([0, 4, 0] Parameter "BALANCE" (param 3) exist in preset "Off" but not exist in preset [0, 3, 0] "Off")"}},
         {[](auto& d) { d.Set(6, 4, 0, {{3, 0}}); d.Set(6, 4, 32, {{3, 0}}); },
          {R"([6, 4] Parameter "BALANCE" (param 3) exist in preset "VeltoSense" but not exist in preset )"
           R"([6, 3] "Gaming")"}},
@@ -332,8 +338,9 @@ TEST(RuleSets, VoiceMedia) {
           "base-preset."}},
         {[](auto& d) { d.Set(1, 1, 0, {{153, 0}}); d.ToggleDefault(1, 1, 8); },
          {"[1, 1, 2] preset MUST be set to default as [1, 1] base-preset has LEVELER ACTIVE (param 153) = 0."}},
-        {[](auto& d) { d.Set(1, 2, 1, {{155, 7}}); d.At(0, 0, 0).RemoveParameter(26); },
-         {"[1, 2, 0] LEVELER RANGE (param 155) value (=7) is different than base value (=6)",
+        {[](auto& d) { d.Set(0, 0, 1, {{155, 5}}); d.Set(1, 2, 1, {{155, 7}}); d.At(0, 0, 0).RemoveParameter(26); },
+         {"[0, 0, 0] LEVELER RANGE (param 155) value (=5) is different than base value (=6)",
+          "[1, 2, 0] LEVELER RANGE (param 155) value (=7) is different than base value (=6)",
           "[0, 0] Parameter IVOLUME LEVELER SELECT (param 26) does not exist"}},
     });
 }
