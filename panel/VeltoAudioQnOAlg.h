@@ -181,6 +181,9 @@ private:
         uint32_t param;
         UINT stringId;
     };
+    // The full edition is English. The others speak the language that the user chose, else the thread's.
+    LANGID GetLabelLanguage() const;
+    std::wstring LoadLabelText(UINT stringId) const;
     void LoadBasicLabels();
     void LoadParamLabels();
     void LoadSoundModeLabels();
