@@ -159,6 +159,7 @@ private:
 
     // VeltoAudioQnOAlg_Status.cpp
     void RefreshStatus();
+    void ShowEnhancementsDisabled();
     void SwapAlternativeControls(uint32_t param);
     // False when no format can be read.
     bool ReopenEndpoint();
