@@ -33,7 +33,7 @@ void CVeltoAudioQnOAlg::LoadBasicLabels() {
     LoadLabels(kLabels);
 }
 
-// The thread keeps its user-interface language in English, which the string loads do not depend on.
+// Leaves the thread's user-interface language in English. The loads name their language themselves.
 void CVeltoAudioQnOAlg::LoadParamLabels() {
     static constexpr LabelSource kButtons[] = {
         {PARAM_CLOSE, IDS_OK},
