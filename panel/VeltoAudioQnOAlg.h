@@ -159,6 +159,7 @@ private:
 
     // VeltoAudioQnOAlg_Status.cpp
     void RefreshStatus();
+    void ShowEnhancementsDisabled();
     void SwapAlternativeControls(uint32_t param);
     // False when no format can be read.
     bool ReopenEndpoint();
@@ -181,6 +182,9 @@ private:
         uint32_t param;
         UINT stringId;
     };
+    // The full edition is English. The others speak the language that the user chose, else the thread's.
+    LANGID GetLabelLanguage() const;
+    std::wstring LoadLabelText(UINT stringId) const;
     void LoadBasicLabels();
     void LoadParamLabels();
     void LoadSoundModeLabels();

@@ -8,6 +8,16 @@
 #include "panel/VeltoAudioQnOAlg.h"
 #include "support/Encoding.h"
 
+LANGID CVeltoAudioQnOAlg::GetLabelLanguage() const {
+    if (IsFullEdition()) return MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    const bool chosen = m_edition.HasComponentKind(kComponentLocalisedPanel) && m_language != 0;
+    return LANGIDFROMLCID(chosen ? m_language : GetThreadLocale());
+}
+
+std::wstring CVeltoAudioQnOAlg::LoadLabelText(UINT stringId) const {
+    return LoadText(GetModuleInstance(), stringId, GetLabelLanguage());
+}
+
 void CVeltoAudioQnOAlg::LoadBasicLabels() {
     static constexpr LabelSource kLabels[] = {
         {PARAM_LABEL_HEADPHONES_SMALL, IDS_EARPHONES},
@@ -23,7 +33,7 @@ void CVeltoAudioQnOAlg::LoadBasicLabels() {
     LoadLabels(kLabels);
 }
 
-// The full edition is English, whatever the user's language. The thread keeps that setting.
+// Leaves the thread's user-interface language in English. The loads name their language themselves.
 void CVeltoAudioQnOAlg::LoadParamLabels() {
     static constexpr LabelSource kButtons[] = {
         {PARAM_CLOSE, IDS_OK},
@@ -95,7 +105,7 @@ void CVeltoAudioQnOAlg::LoadLabels(std::span<const LabelSource> labels, bool upp
 
 // A missing string leaves the label as it is.
 void CVeltoAudioQnOAlg::LoadLabelFromString(uint32_t param, UINT stringId, bool upperCase) {
-    std::wstring text = LoadText(GetModuleInstance(), stringId);
+    std::wstring text = LoadLabelText(stringId);
     if (text.empty()) return;
     if (upperCase) CharUpperBuffW(text.data(), text.size());
     SetParamLabelText(text, param);
@@ -135,7 +145,7 @@ void CVeltoAudioQnOAlg::FillPopupMenu(uint32_t param, std::span<const UINT> stri
         TCMenuEx menu(&popup->getMenuData());
         popup->ClearPopupItems();
         for (short item = 0; item < std::ssize(stringIds); ++item) {
-            const std::wstring text = LoadText(GetModuleInstance(), stringIds[item]);
+            const std::wstring text = LoadLabelText(stringIds[item]);
             menu.Append(text.empty() ? L"<Unknown>" : text, item);
         }
     }

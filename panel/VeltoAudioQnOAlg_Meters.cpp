@@ -77,7 +77,7 @@ void CVeltoAudioQnOAlg::OpenSystemVolume() {
     m_systemVolume.InitEndpointVolume(m_endpointId.c_str());
     if (!m_edition.HasFlag(kEditionVolumeListener)) return;
 
-    m_volumeTooltipText = LoadText(GetModuleInstance(), IDS_VOLUME_TOOLTIP);
+    m_volumeTooltipText = LoadLabelText(IDS_VOLUME_TOOLTIP);
     m_listensToVolume = true;
     m_systemVolume.SetListener(this);
     ShowSystemVolume();

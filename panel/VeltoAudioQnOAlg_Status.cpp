@@ -5,6 +5,7 @@
 #include "panel/StatusRules.h"
 #include "panel/Strings.h"
 #include "panel/VeltoAudioQnOAlg.h"
+#include "support/Encoding.h"
 
 namespace {
 
@@ -40,9 +41,12 @@ void CVeltoAudioQnOAlg::RefreshStatus() {
         m_statusTooltip.Create(m_guiWindow, true, m_volumeTooltipText.c_str());
     }
     GetParam(PARAM_LABEL_SPEAKERS).SetLabelString(status.presetName);
-    GetParam(PARAM_LABEL_NOT_ACTIVE).SetLabelString(status.message);
+    if (IsFullEdition() && status.blamesEnhancements) {
+        ShowEnhancementsDisabled();
+    } else {
+        GetParam(PARAM_LABEL_NOT_ACTIVE).SetLabelString(status.message);
+    }
     if (IsFullEdition()) {
-        if (status.blamesEnhancements) LoadLabelFromString(PARAM_LABEL_NOT_ACTIVE, IDS_ENHANCEMENT_DISABLED, false);
         UpdateOutputSizeButtons(output);
         UpdateSoundModeButtons(sound);
     }
@@ -57,6 +61,15 @@ void CVeltoAudioQnOAlg::RefreshStatus() {
         }
     }
     ShowSystemVolume();
+}
+
+// The full edition says it in the words of its string table. The parameter's own label says the same, for whoever
+// reads it there; a missing string leaves both as they were.
+void CVeltoAudioQnOAlg::ShowEnhancementsDisabled() {
+    const std::wstring text = LoadLabelText(IDS_ENHANCEMENT_DISABLED);
+    if (text.empty()) return;
+    GetParam(PARAM_LABEL_NOT_ACTIVE).SetLabelString(ToAnsi(text));
+    SetParamLabelText(text, PARAM_LABEL_NOT_ACTIVE);
 }
 
 void CVeltoAudioQnOAlg::SwapAlternativeControls(uint32_t param) {

@@ -24,7 +24,8 @@ CXMLElement Inherit(CXMLElement parent, const CXMLElement& child) {
 
 sCONTROL_PARAM::sCONTROL_PARAM(const CXMLElement& description, const SParamVocabulary& vocabulary)
     : m_name(description.AttribText("Name")),
-      m_label(description.ChildText("Label")),
+      // A label is text to be shown, blanks and all; the list gives one parameter a single blank.
+      m_label(description.Child("Label").GetText()),
       m_units(description.ChildText("Units")) {
     const CXMLElement& flags = description.Child("Flags");
     SetFlag(kParamDontSaveToPreset, flags.HasChild("DontSaveToPreset"));

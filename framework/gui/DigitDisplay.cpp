@@ -16,7 +16,7 @@ constexpr long kMostDigits = 32;
 CDigitDisplay_X::CDigitDisplay_X(CStandardGUI_X* owner) : cControl_X(owner) {}
 
 void CDigitDisplay_X::ReadFromXMLSelf(const CXMLElement* element, cALGORITHM*) {
-    m_strip = ReadTreeImage(element->Child("BitmapSequence"));
+    m_strip = ReadTreeImage(*element, "BitmapSequence");
     const long count = element->ChildLong("Digits");
     if (count < 1 || count > kMostDigits) throw GuiTreeError{kErrBadXML, "no usable number of Digits"};
     m_digits.resize(count);

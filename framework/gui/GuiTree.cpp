@@ -56,6 +56,8 @@ private:
     size_t m_skippedDepth = 0;
 };
 
+GuiTreeError NoImageId(std::string_view name) { return {kErrBadXML, std::string(name) + " has no usable image id"}; }
+
 }  // namespace
 
 CXMLElement FilterByLayout(const CXMLElement& element, TCFourCC code) {
@@ -99,10 +101,14 @@ void WriteTreeRect(CXMLElement& parent, std::string_view name, const TURect<shor
 CTQImage ReadTreeImage(const CXMLElement& element) {
     std::optional<long> id = ParseLong(FieldText(element, "ResID"));
     if (!id) id = ParseLong(element.GetText());
-    if (!id || *id < 0 || *id > INT16_MAX) {
-        throw GuiTreeError{kErrBadXML, std::string(element.GetName()) + " has no usable image id"};
-    }
+    if (!id || *id < 0 || *id > INT16_MAX) throw NoImageId(element.GetName());
     return CTQImage(static_cast<short>(*id));
+}
+
+CTQImage ReadTreeImage(const CXMLElement& parent, std::string_view name) {
+    const CXMLElement* element = parent.FindChild(name);
+    if (!element) throw NoImageId(name);
+    return ReadTreeImage(*element);
 }
 
 CTQImage ReadTreeBitmap(const CXMLElement& parent, std::string_view type) {

@@ -48,6 +48,8 @@ void WriteTreeRect(tqXML::CXMLElement& parent, std::string_view name, const TURe
 
 // The image that the element names by ResID or by its text. Throws when it names none.
 CTQImage ReadTreeImage(const tqXML::CXMLElement& element);
+// The same for the child of that name, which the message names also when it is missing.
+CTQImage ReadTreeImage(const tqXML::CXMLElement& parent, std::string_view name);
 // The Bitmap child of that Type; not valid without one.
 CTQImage ReadTreeBitmap(const tqXML::CXMLElement& parent, std::string_view type);
 // Writes nothing for an image that is not valid.

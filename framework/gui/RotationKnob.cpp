@@ -8,7 +8,7 @@ using tqXML::CXMLElement;
 CRotationKnob_X::CRotationKnob_X(CStandardGUI_X* owner) : cControl_X(owner) { m_traits.resetsOnDoubleClick = true; }
 
 void CRotationKnob_X::ReadFromXMLSelf(const CXMLElement* element, cALGORITHM*) {
-    m_strip = ReadTreeImage(element->Child("BitmapSequence"));
+    m_strip = ReadTreeImage(*element, "BitmapSequence");
     m_frameCount = element->ChildLong("Steps");
 }
 

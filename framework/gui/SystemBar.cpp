@@ -14,7 +14,7 @@ void TCSystemBarListener::System_ExecuteSwitch() {}
 void TCSystemBarListener::System_ExecuteRenameSetup() {}
 void TCSystemBarListener::System_ExecuteReset() {}
 
-void TCSystemBarBroadcaster::insert(TCSystemBarListener* listener) { m_listeners.push_back(listener); }
+void TCSystemBarBroadcaster::insert(TCSystemBarListener* listener) { AppendToList(m_listeners, listener); }
 
 void TCSystemBarBroadcaster::Broadcast_ExecuteAbout() {
     for (TCSystemBarListener* listener : m_listeners) listener->System_ExecuteAbout();

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <list>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "framework/core/Export.h"
 #include "framework/core/Geometry.h"
@@ -29,9 +31,17 @@ protected:
     ~TCSystemBarListener() = default;
 };
 
+// Appends at the end. A list that is as long as it can be stays as it is, with a length error.
+template <typename List, typename T>
+void AppendToList(List& list, T&& item) {
+    if (list.size() >= list.max_size()) throw std::length_error("list<T> too long");
+    list.push_back(std::forward<T>(item));
+}
+
 // Hands each command to its listeners, the first inserted first. It does not own them.
 class TRESK_API TCSystemBarBroadcaster {
 public:
+    // Throws std::length_error when the list cannot grow.
     void insert(TCSystemBarListener* listener);
 
     virtual void Broadcast_ExecuteAbout();

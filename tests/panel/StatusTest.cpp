@@ -15,6 +15,8 @@ TEST_F(EndpointStatus, TheOverlayAlwaysGivesThePresentReason) {
     Tick();
     EXPECT_TRUE(ShowsOverlay());
     EXPECT_EQ(Label("DisableText"), "Audio enhancement for this device is disabled");
+    EXPECT_EQ(Algorithm().GetParam(PARAM_LABEL_NOT_ACTIVE).GetLabelString(),
+              "Audio enhancement for this device is disabled");
     host->Wheel(Centre("Bass"), 1);
     Click("Movies");
     EXPECT_THAT(Messages(), IsEmpty());

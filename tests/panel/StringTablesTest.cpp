@@ -4,25 +4,19 @@
 #include <vector>
 
 #include "resources/strings/StringIds.h"
-#include "support/Win32.h"
+#include "support/StringTable.h"
+#include "tests/support/ThreadLanguage.h"
 
 namespace {
 
-constexpr LCID kEnglish = 1033, kGerman = 1031, kFrench = 1036, kSpanish = 3082, kJapanese = 1041;
+constexpr LANGID kEnglish = 1033, kGerman = 1031, kFrench = 1036, kSpanish = 3082, kJapanese = 1041;
 
-std::wstring Load(LCID locale, UINT id) {
-    const LCID previous = GetThreadLocale();
-    SetThreadLocale(locale);
-    wchar_t text[500] = L"";
-    LoadStringW(GetModuleHandleW(nullptr), id, text, std::size(text));
-    SetThreadLocale(previous);
-    return text;
-}
+std::wstring Load(LANGID language, UINT id) { return LoadText(GetModuleHandleW(nullptr), id, language); }
 
-std::vector<UINT> IdsOf(LCID locale) {
+std::vector<UINT> IdsOf(LANGID language) {
     std::vector<UINT> ids;
     for (UINT id = IDS_MUSIC; id <= IDS_VOLUME_TOOLTIP; ++id) {
-        if (!Load(locale, id).empty()) ids.push_back(id);
+        if (!Load(language, id).empty()) ids.push_back(id);
     }
     return ids;
 }
@@ -30,13 +24,17 @@ std::vector<UINT> IdsOf(LCID locale) {
 TEST(StringTables, EveryLanguageHasEveryString) {
     const std::vector<UINT> english = IdsOf(kEnglish);
     EXPECT_EQ(english.size(), 57u);
-    for (const LCID locale : {kGerman, kFrench, kSpanish, kJapanese}) EXPECT_EQ(IdsOf(locale), english) << locale;
+    for (const LANGID language : {kGerman, kFrench, kSpanish, kJapanese}) {
+        EXPECT_EQ(IdsOf(language), english) << language;
+    }
 }
 
-TEST(StringTables, TheThreadsLocaleChoosesTheLanguage) {
-    constexpr LCID kItalian = 1040;
+// The thread's locale and its user-interface language each choose for one of the system's loaders, and for ours
+// neither.
+TEST(StringTables, TheNamedLanguageChoosesWhateverTheThreadSpeaks) {
+    constexpr LANGID kItalian = 1040, kSwissGerman = 2055, kMexicanSpanish = 2058;
     const struct {
-        LCID locale;
+        LANGID language;
         UINT id;
         const wchar_t* text;
     } kCases[] = {
@@ -46,9 +44,22 @@ TEST(StringTables, TheThreadsLocaleChoosesTheLanguage) {
         {kFrench, 811, L"Écouteurs"},
         {kSpanish, 812, L"Pequeño"},
         {kJapanese, 858, L"音楽\nモード"},
+        // Another variant of a language that has a table.
+        {kSwissGerman, 814, L"Groß"},
+        {kMexicanSpanish, 803, L"Restablecer"},
+        // A language without a table.
         {kItalian, 803, L"Reset"},
+        {LANG_NEUTRAL, 820, L"OFF"},
+        // No entry.
+        {kGerman, 818, L""},
+        {kEnglish, 799, L""},
     };
-    for (const auto& [locale, id, text] : kCases) EXPECT_EQ(Load(locale, id), text) << locale;
+    for (const LANGID thread : {kEnglish, kGerman, kJapanese}) {
+        const ThreadLanguage speaking(thread);
+        for (const auto& [language, id, text] : kCases) {
+            EXPECT_EQ(Load(language, id), text) << "thread " << thread << ", language " << language << ", id " << id;
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "support/Paths.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/TestWindow.h"
+#include "tests/support/ThreadLanguage.h"
 
 using namespace testing;
 
@@ -215,24 +216,52 @@ TEST_F(PanelWindow, NothingIsLeftBehindWhicheverGoesFirst) {
     }
 }
 
-using Labels = PanelFixture;
+constexpr LANGID kGerman = 1031, kFrench = 1036, kJapanese = 1041;
+
+class Labels : public PanelFixture {
+protected:
+    void ExpectEnglishAdvancedLabels() {
+        const std::pair<const char*, const char*> labels[] = {
+            {"Recording", "Recording\nMode"}, {"Internal Speakers", "SPEAKERS"},
+            {"Stereo Caption", "INTENSITY"},  {"Knee", "KNEE TYPE"},
+            {"Master Caption", "ON/STANDBY"}, {"Reset", "Reset"}};
+        for (const auto& [control, text] : labels) EXPECT_EQ(Label(control), text);
+
+        std::vector<std::string> items;
+        auto& span = static_cast<CPopup_X&>(Control("Stereo Span"));
+        for (const auto& item : span.getMenuData().GetRootMenu().getSubMenuItemVec()) items.push_back(item->GetText());
+        EXPECT_THAT(items, ElementsAre("NARROW", "NORMAL", "WIDE"));
+        EXPECT_EQ(span.GetValueWinText(0), "WIDE");
+    }
+    // 0 is no choice.
+    void ChooseLanguage(DWORD language) {
+        const UniqueKey user = StoreKey("User", true);
+        SetDWord(CreateKey(user.get(), "Software\\Tresk Audio\\VeltoAudioQnO\\General", KEY_WRITE).get(), "LangID",
+                 language);
+        RegOverridePredefKey(HKEY_CURRENT_USER, user.get());
+    }
+    void TearDown() override { RegOverridePredefKey(HKEY_CURRENT_USER, nullptr); }
+};
 
 TEST_F(Labels, ComeFromTheStringTableAsTheEditionChooses) {
     Open("ORRB");
     EXPECT_EQ(Label("Recording"), "RECORDING");
     EXPECT_EQ(Label("Master"), "OFF");
     Open();
-    const std::pair<const char*, const char*> labels[] = {
-        {"Recording", "Recording\nMode"}, {"Internal Speakers", "SPEAKERS"},
-        {"Stereo Caption", "INTENSITY"},  {"Knee", "KNEE TYPE"},
-        {"Master Caption", "ON/STANDBY"}, {"Reset", "Reset"}};
-    for (const auto& [control, text] : labels) EXPECT_EQ(Label(control), text);
+    ExpectEnglishAdvancedLabels();
+}
 
-    std::vector<std::string> items;
-    auto& span = static_cast<CPopup_X&>(Control("Stereo Span"));
-    for (const auto& item : span.getMenuData().GetRootMenu().getSubMenuItemVec()) items.push_back(item->GetText());
-    EXPECT_THAT(items, ElementsAre("NARROW", "NORMAL", "WIDE"));
-    EXPECT_EQ(span.GetValueWinText(0), "WIDE");
+TEST_F(Labels, OfTheFullEditionAreEnglishWhateverTheThreadSpeaks) {
+    for (const LANGID language : {kGerman, kFrench, kJapanese}) {
+        SCOPED_TRACE(language);
+        const ThreadLanguage thread(language);
+        Open();
+        ExpectEnglishAdvancedLabels();
+        speakers.SetEnhancementsDisabled(true);
+        Tick();
+        EXPECT_EQ(Label("DisableText"), "Audio enhancement for this device is disabled");
+        speakers.SetEnhancementsDisabled(false);
+    }
 }
 
 TEST_F(Labels, AnOptionBringsTheEffectsModeNamesAndTheAlternativeButtons) {
@@ -254,17 +283,25 @@ TEST_F(Labels, AnOptionBringsTheEffectsModeNamesAndTheAlternativeButtons) {
     EXPECT_EQ(Label("Music By Name"), "<None>");
 }
 
-TEST_F(Labels, TheLocalisedEditionSpeaksTheUsersLanguage) {
-    const UniqueKey user = StoreKey("User", true);
-    SetDWord(CreateKey(user.get(), "Software\\Tresk Audio\\VeltoAudioQnO\\General", KEY_WRITE).get(), "LangID", 1031);
-    const LCID locale = GetThreadLocale();
-    RegOverridePredefKey(HKEY_CURRENT_USER, user.get());
-    OpenPlain("GNEQ");
-    EXPECT_EQ(Label("Reset"), "RESET");
-    OpenPlain("GNLB");
-    EXPECT_EQ(Label("Reset"), "Zurücksetzen");
-    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    SetThreadLocale(locale);
+// Without a choice of its own, the user's language is the thread's.
+TEST_F(Labels, TheLocalisedEditionSpeaksTheUsersLanguageWhateverTheThreadSpeaks) {
+    const struct {
+        LANGID thread;
+        DWORD chosen;
+        const char* reset;
+    } kCases[] = {
+        {kGerman, 0, "Zurücksetzen"},          {kGerman, kJapanese, "リセット"}, {kFrench, kGerman, "Zurücksetzen"},
+        {kJapanese, kFrench, "Réinitialiser"}, {kJapanese, 0, "リセット"},
+    };
+    for (const auto& [language, chosen, reset] : kCases) {
+        SCOPED_TRACE(testing::Message() << language << " choosing " << chosen);
+        const ThreadLanguage thread(language);
+        ChooseLanguage(chosen);
+        OpenPlain("GNEQ");
+        EXPECT_EQ(Label("Reset"), "RESET");
+        OpenPlain("GNLB");
+        EXPECT_EQ(Label("Reset"), reset);
+    }
 }
 
 }  // namespace

@@ -47,18 +47,21 @@ TEST_F(Descriptions, ParametersLoadWithTheirOddities) {
         long numStates;
         double realWorld, state;
         unsigned long flags;
+        const char* label;
     } expected[] = {
-        {0, "PARAM_VELTOAUDIO_ACTIVE", 2, 0, 0, 0x4},
-        {22, "PARAM_BAND_1_TYPE", 2, 2, 1, 0},
-        {46, "PARAM_GRAPH_PEQ", 1001, 16, 0, 0x24},
-        {63, "PARAM_VU_OUT_L", 301, -30, 0, 0x20},
-        {71, "PARAM_LOGO_VELTO_AUDIO", 2, 0, 0, 0x4},
-        {77, "PARAM_VOLUME_DYN_RANGE", 61, 0, 0, 0},
-        {80, "PARAM_VELTO_TREBLE_FREQUENCY", 195001, 508, 80, 0},
-        {82, "PARAM_VELTO_VOLUME_SLIDER", 27, 0, 0, 0},
-        {116, "PARAM_BAND_10_GAIN", 181, 0.5, 95, 0},
-        {134, "PARAM_PRESET_CHANGE_NOTIFICATION", 0, 0, 0, 0x24},
-        {147, "PARAM_LEVELER_QUIET", 0, 0, 0, 0x24},
+        {0, "PARAM_VELTOAUDIO_ACTIVE", 2, 0, 0, 0x4, "VeltoAudioActive"},
+        {22, "PARAM_BAND_1_TYPE", 2, 2, 1, 0, "Type"},
+        {46, "PARAM_GRAPH_PEQ", 1001, 16, 0, 0x24, ""},
+        // A label of one blank is a label, not surrounding blanks.
+        {56, "PARAM_NON_ACTIVE_LAYER", 0, 0, 0, 0x24, " "},
+        {63, "PARAM_VU_OUT_L", 301, -30, 0, 0x20, "Out VU L"},
+        {71, "PARAM_LOGO_VELTO_AUDIO", 2, 0, 0, 0x4, "Logo VeltoAudio"},
+        {77, "PARAM_VOLUME_DYN_RANGE", 61, 0, 0, 0, "VolDynRange"},
+        {80, "PARAM_VELTO_TREBLE_FREQUENCY", 195001, 508, 80, 0, "TrebleFreq"},
+        {82, "PARAM_VELTO_VOLUME_SLIDER", 27, 0, 0, 0, "VeltoVolume"},
+        {116, "PARAM_BAND_10_GAIN", 181, 0.5, 95, 0, "Gain"},
+        {134, "PARAM_PRESET_CHANGE_NOTIFICATION", 0, 0, 0, 0x24, "Preset Change Notification"},
+        {147, "PARAM_LEVELER_QUIET", 0, 0, 0, 0x24, "QUIET"},
     };
     ASSERT_EQ(algorithm.GetNumParams(), 148u);
     for (const auto& param : expected) {
@@ -68,6 +71,7 @@ TEST_F(Descriptions, ParametersLoadWithTheirOddities) {
         EXPECT_EQ(algorithm.GetParamRealWorld(param.number), param.realWorld);
         EXPECT_EQ(algorithm.GetParamState(param.number), param.state);
         EXPECT_EQ(algorithm.GetParam(param.number).GetFlags().Value(), param.flags);
+        EXPECT_EQ(algorithm.GetParam(param.number).GetLabelString(), param.label);
     }
     EXPECT_EQ(algorithm.GetParam(46).GetGraphSize(kSetupB), 400u);
     EXPECT_EQ(algorithm.GetMeterManager().GetMeterIndex(64), 1u);

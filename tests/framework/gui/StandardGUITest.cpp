@@ -131,6 +131,34 @@ TEST_F(StandardGUI, SystemBarCommandsReachSetupsAndHistory) {
     EXPECT_EQ(m_algorithm->GetSetupName(kSetupA), "Night");
 }
 
+// A list of listeners as long as a 32-bit process could hold is out of reach; an allocator that allows two makes one.
+template <typename T>
+struct TwoAtMost : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = TwoAtMost<U>;
+    };
+    TwoAtMost() = default;
+    template <typename U>
+    explicit TwoAtMost(const TwoAtMost<U>&) {}
+    size_t max_size() const { return 2; }
+};
+
+TEST(SystemBar, AFullListRefusesAListenerAndKeepsThoseItHas) {
+    struct Listener : TCSystemBarListener {
+    } first, second;
+    std::list<TCSystemBarListener*, TwoAtMost<TCSystemBarListener*>> listeners;
+    AppendToList(listeners, &first);
+    AppendToList(listeners, &second);
+    try {
+        AppendToList(listeners, &first);
+        ADD_FAILURE() << "no length error";
+    } catch (const std::length_error& error) {
+        EXPECT_STREQ(error.what(), "list<T> too long");
+    }
+    EXPECT_THAT(listeners, ElementsAre(&first, &second));
+}
+
 TEST_F(StandardGUI, PresetsAreLoadedAsUndoSteps) {
     const auto preset = [](const char* name, int level) {
         return Format(
