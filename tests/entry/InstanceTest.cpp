@@ -54,6 +54,17 @@ TEST(Instance, AFailedCreationIsReportedAndCanBeDeleted) {
         EXPECT_EQ(tp.GetPluginInfo(&instance, TP_INFO_NUM_PARAMETERS, 0, &value), TP_NOT_CREATED);
         EXPECT_EQ(tp.DeleteInstance(&instance), TP_OK);
     }
+    EXPECT_EQ(tp.LeftAttachments(static_cast<HMODULE>(withoutDescriptions)), 0);
+}
+
+TEST(Instance, HoldsItsResourcesFromCreationToDeletionAndNoLonger) {
+    const PluginLibrary tp;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        PluginHost host = MakeHost();
+        EXPECT_EQ(tp.CreateGUI(&host.instance), TP_OK);
+        EXPECT_EQ(tp.CreateGUI(&host.instance), TP_OK);
+    }
+    EXPECT_EQ(tp.LeftAttachments(tp.module.get()), 0);
 }
 
 TEST(Instance, DeletingOneTwiceLeavesAnotherItsResources) {
