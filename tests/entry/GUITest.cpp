@@ -72,7 +72,7 @@ TEST_F(GUIEntry, RepaintsTheAreaThatTheHostNamesAndNoMore) {
         }
     }
     EXPECT_EQ(Pixels(kKnob), expected);
-    EXPECT_NE(Pixels(kArea), std::vector<COLORREF>(50 * 20, RGB(255, 255, 255))) << "the area shows something";
+    EXPECT_NE(Pixels(kArea), std::vector<COLORREF>(Pixels(kArea).size(), RGB(255, 255, 255))) << "it shows something";
 }
 
 TEST_F(GUIEntry, ADragIsOneGestureAndOneUndoStep) {
