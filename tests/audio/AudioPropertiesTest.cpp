@@ -148,6 +148,7 @@ TEST_F(Watcher, ForwardsEveryEndpointsNotificationsUntilReset) {
     other.MakeDefault();
     other.Unplug();
     other.Remove();
+    audio.AwaitNotifications();
 
     watcher.ResetEndpointProperties();
     EXPECT_EQ(audio.RegisteredCallbacks(), 0);

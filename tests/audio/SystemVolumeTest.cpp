@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "audio/SystemVolumeControl.h"
@@ -13,9 +14,17 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::FloatNear;
 
+// Counts the calls that come as the real service makes them: on a thread of its own, in the multithreaded apartment.
 struct Listener : CVolumeNotification {
-    void OnSystemVolumeChanged() override { ++calls; }
-    int calls = 0;
+    void OnSystemVolumeChanged() override {
+        APTTYPE type{};
+        APTTYPEQUALIFIER qualifier{};
+        const bool inTheService =
+            GetCurrentThreadId() != testThread && CoGetApartmentType(&type, &qualifier) == S_OK && type == APTTYPE_MTA;
+        ++(inTheService ? calls : strayCalls);
+    }
+    const DWORD testThread = GetCurrentThreadId();
+    std::atomic<int> calls = 0, strayCalls = 0;
 };
 
 class SystemVolume : public testing::Test {
@@ -88,10 +97,13 @@ TEST_F(SystemVolume, ReportsOnlyTheChangesOfOthers) {
     volume.SetVolumePercent(10);
     volume.SetLevelDb(-3);
     volume.SetMute(true);
+    audio.AwaitNotifications();
     EXPECT_EQ(listener.calls, 0);
     speakers.SetMuted(false);
     otherPanel.SetVolumePercent(20);
+    audio.AwaitNotifications();
     EXPECT_EQ(listener.calls, 2);
+    EXPECT_EQ(listener.strayCalls, 0);
     EXPECT_EQ(replaced.calls, 0);
 
     volume.SetListener(nullptr);
@@ -245,10 +257,13 @@ TEST_F(Topology, MutesAndHearsOthersOnBothParts) {
 
     EXPECT_TRUE(volume.SetMute(true) && volume.SetVolumePercent(5));
     EXPECT_TRUE(mute->muted && volume.GetMute());
+    audio.AwaitNotifications();
     EXPECT_EQ(listener.calls, 0);
     front->Notify();
     mute->Notify(&kSumNodeType);
+    audio.AwaitNotifications();
     EXPECT_EQ(listener.calls, 2);
+    EXPECT_EQ(listener.strayCalls, 0);
 }
 
 TEST_F(Topology, LeaksNothingWhicheverCallFails) {

@@ -29,6 +29,15 @@ protected:
         return pixels;
     }
 
+    // Row by row.
+    std::vector<COLORREF> Pixels(const TPRect& area) const {
+        std::vector<COLORREF> pixels;
+        for (int16_t v = area.top; v < area.bottom; ++v) {
+            for (int16_t h = area.left; h < area.right; ++h) pixels.push_back(host.PixelAt({h, v}));
+        }
+        return pixels;
+    }
+
     ScriptedCoreAudio audio;
     PrivateRegistry registry;
     PluginHost host{{.layout = "TEST", .resources = GetModuleHandleW(nullptr)}};
@@ -45,6 +54,25 @@ TEST_F(GUIEntry, IsReadyToRefreshOnceItHasAWindow) {
     EXPECT_EQ(tp.SetRefresh(instance, &kKnob), TP_OK);
     EXPECT_EQ(instance->hasIdled, 1);
     EXPECT_THAT(instance->viewRect, FieldsAre(0, 0, 120, 200));
+}
+
+TEST_F(GUIEntry, RepaintsTheAreaThatTheHostNamesAndNoMore) {
+    host.OpenGUI();
+    const std::vector<COLORREF> painted = Pixels(kKnob);
+    PatBlt(AcquireDC(host.Window()).get(), 0, 0, 200, 120, WHITENESS);
+    // Away from the origin and wider than high, so that its edges cannot stand in for each other.
+    constexpr TPRect kArea{15, 110, 35, 160};
+    EXPECT_EQ(tp.SetRefresh(instance, &kArea), TP_OK);
+
+    std::vector<COLORREF> expected;
+    for (int16_t v = kKnob.top; v < kKnob.bottom; ++v) {
+        for (int16_t h = kKnob.left; h < kKnob.right; ++h) {
+            const bool inside = v >= kArea.top && v < kArea.bottom && h >= kArea.left && h < kArea.right;
+            expected.push_back(inside ? painted[expected.size()] : RGB(255, 255, 255));
+        }
+    }
+    EXPECT_EQ(Pixels(kKnob), expected);
+    EXPECT_NE(Pixels(kArea), std::vector<COLORREF>(Pixels(kArea).size(), RGB(255, 255, 255))) << "it shows something";
 }
 
 TEST_F(GUIEntry, ADragIsOneGestureAndOneUndoStep) {
@@ -78,12 +106,20 @@ TEST_F(GUIEntry, PassesOnEveryFieldOfAnEvent) {
 
 TEST_F(GUIEntry, AHatchMovesTheControls) {
     host.OpenGUI();
+    // Both put the GUI's corner at 100 to the left of the window and 50 below its top.
     const TPPoint origin{-100, 50};
-    tp.MoveHatch(instance, &origin);
-    host.Wheel(kOnKnob, 1);
-    EXPECT_EQ(host.State(kBalance), 100);
-    host.Wheel({40, 75}, 1);
-    EXPECT_GT(host.State(kBalance), 100);
+    const TPRect hatch{50, -100, 170, 100};
+    for (const bool byRect : {false, true}) {
+        SCOPED_TRACE(byRect ? "InitHatch" : "MoveHatch");
+        const TPPoint home{0, 0};
+        tp.MoveHatch(instance, &home);
+        host.SetState(kBalance, 100);
+        byRect ? tp.InitHatch(instance, &hatch) : tp.MoveHatch(instance, &origin);
+        host.Wheel(kOnKnob, 1);
+        EXPECT_EQ(host.State(kBalance), 100);
+        host.Wheel({40, 75}, 1);
+        EXPECT_GT(host.State(kBalance), 100);
+    }
 }
 
 TEST_F(GUIEntry, IdleShowsWhatChangedWhileHiddenAndASecondGUITakesOver) {

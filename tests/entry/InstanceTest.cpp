@@ -54,6 +54,17 @@ TEST(Instance, AFailedCreationIsReportedAndCanBeDeleted) {
         EXPECT_EQ(tp.GetPluginInfo(&instance, TP_INFO_NUM_PARAMETERS, 0, &value), TP_NOT_CREATED);
         EXPECT_EQ(tp.DeleteInstance(&instance), TP_OK);
     }
+    EXPECT_EQ(tp.LeftAttachments(static_cast<HMODULE>(withoutDescriptions)), 0);
+}
+
+TEST(Instance, HoldsItsResourcesFromCreationToDeletionAndNoLonger) {
+    const PluginLibrary tp;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        PluginHost host = MakeHost();
+        EXPECT_EQ(tp.CreateGUI(&host.instance), TP_OK);
+        EXPECT_EQ(tp.CreateGUI(&host.instance), TP_OK);
+    }
+    EXPECT_EQ(tp.LeftAttachments(tp.module.get()), 0);
 }
 
 TEST(Instance, DeletingOneTwiceLeavesAnotherItsResources) {
@@ -85,16 +96,45 @@ TEST_F(Entry, DescribesThePlugin) {
     EXPECT_EQ(host.Info(TP_INFO_NUM_PARAMETERS), 148);
     EXPECT_EQ(host.Info(TP_INFO_NUM_STATES, kBalance), 201);
     EXPECT_EQ(host.Info(TP_INFO_UNDO_LEVEL), 20);
-    EXPECT_EQ(tp.SetPluginInfo(instance, TP_INFO_UNDO_LEVEL, 0, 5, nullptr), TP_OK);
-    EXPECT_EQ(tp.SetPluginInfo(instance, TP_INFO_UNDO_LEVEL, 0, -1, nullptr), TP_OUT_OF_RANGE);
-    EXPECT_EQ(host.Info(TP_INFO_UNDO_LEVEL), 5);
-    EXPECT_EQ(tp.SetPluginInfo(instance, TP_INFO_SETUP_NAME, 1, 0, "Evening"), TP_OK);
-    EXPECT_THAT(host.Chunk(), testing::HasSubstr("Evening"));
 
     long value = 7;
+    // The last parameter is a switch without a scale.
+    EXPECT_EQ(tp.GetPluginInfo(instance, TP_INFO_NUM_STATES, 147, &value), TP_OK);
+    EXPECT_EQ(value, 0);
+    value = 7;
     EXPECT_EQ(tp.GetPluginInfo(instance, TP_INFO_NUM_STATES, 148, &value), TP_OUT_OF_RANGE);
     EXPECT_EQ(tp.GetPluginInfo(instance, 999, 0, &value), TP_NOT_SUPPORTED);
     EXPECT_EQ(value, 7);
+}
+
+TEST_F(Entry, TakesSettingsOnlyWithinTheirRange) {
+    const struct {
+        TPInfo selector;
+        unsigned index;
+        long value;
+        const char* data;
+        long result;
+    } cases[] = {
+        {TP_INFO_UNDO_LEVEL, 0, 65535, nullptr, TP_OK},
+        {TP_INFO_UNDO_LEVEL, 0, 65536, nullptr, TP_OUT_OF_RANGE},
+        {TP_INFO_UNDO_LEVEL, 0, -1, nullptr, TP_OUT_OF_RANGE},
+        {TP_INFO_UNDO_LEVEL, 0, 0, nullptr, TP_OK},
+        {TP_INFO_UNDO_LEVEL, 0, 5, nullptr, TP_OK},
+        {TP_INFO_SETUP_NAME, 0, 0, "Morning", TP_OK},
+        {TP_INFO_SETUP_NAME, 1, 0, "Evening", TP_OK},
+        {TP_INFO_SETUP_NAME, 2, 0, "Night", TP_OUT_OF_RANGE},
+        {TP_INFO_SETUP_NAME, UINT_MAX, 0, "Noon", TP_OUT_OF_RANGE},
+        {TP_INFO_NUM_PARAMETERS, 0, 1, nullptr, TP_NOT_SUPPORTED},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tp.SetPluginInfo(instance, c.selector, c.index, c.value, c.data), c.result)
+            << c.selector << " " << c.index << " " << c.value;
+    }
+    EXPECT_EQ(host.Info(TP_INFO_UNDO_LEVEL), 5);
+    EXPECT_EQ(host.Info(TP_INFO_NUM_PARAMETERS), 148);
+    const std::string chunk = host.Chunk();
+    for (const char* name : {"Morning", "Evening"}) EXPECT_THAT(chunk, testing::HasSubstr(name));
+    for (const char* name : {"Night", "Noon"}) EXPECT_THAT(chunk, testing::Not(testing::HasSubstr(name)));
 }
 
 TEST_F(Entry, LimitsStatesAndIgnoresUnknownParameters) {

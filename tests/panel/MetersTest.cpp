@@ -97,7 +97,9 @@ TEST_F(SystemVolume, IsSetAndFollowedAsTheEditionSays) {
         Set(PARAM_SYSTEM_VOLUME, 50);
         EXPECT_EQ(speakers.Volume(), sets ? 0.5 : 0.75);
 
+        // Delivered on the service's own thread, the change waits there for the host's next idle call.
         speakers.SetVolume(0.25);
+        audio.AwaitNotifications();
         EXPECT_EQ(Value(PARAM_SYSTEM_VOLUME), 50);
         host->Idle();
         EXPECT_EQ(Value(PARAM_SYSTEM_VOLUME), follows ? 25 : 50);
@@ -128,12 +130,14 @@ TEST_F(SystemVolume, ItsSliderShowsATipAndIsLeftAloneWhileHeld) {
     host->MouseMove({thumb.h, -500});
     EXPECT_THAT(Tooltips(true), ElementsAre(L"100"));
     speakers.SetVolume(0.25);
+    audio.AwaitNotifications();
     host->Idle();
     EXPECT_EQ(Value(PARAM_SYSTEM_VOLUME), 100);
 
     host->MouseUp({thumb.h, -500});
     EXPECT_THAT(Tooltips(true), IsEmpty());
     speakers.SetVolume(0.125);
+    audio.AwaitNotifications();
     host->Idle();
     EXPECT_NEAR(Value(PARAM_SYSTEM_VOLUME), 12.5, 0.5);
 }

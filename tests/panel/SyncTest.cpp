@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "support/Security.h"
 #include "tests/support/PanelFixture.h"
 
 using namespace testing;
@@ -204,6 +205,29 @@ TEST_F(Sync, ResetRestoresTheActivePresetUnlessTheEffectIsOff) {
     EXPECT_EQ(Value(BandParam(7, PARAM_BAND_1_GAIN)), 3.5);
     EXPECT_EQ(Value(PARAM_LEVELLER_ACTIVE), 0);
     EXPECT_EQ(UserValue(4), std::nullopt);
+}
+
+TEST_F(Sync, AResetThatCannotBeStoredLeavesTheValuesThatTheEffectKeeps) {
+    Open();
+    const uint32_t fifthGain = BandParam(4, PARAM_BAND_1_GAIN), sixthGain = BandParam(5, PARAM_BAND_1_GAIN);
+    Set(fifthGain, -9);
+    Set(sixthGain, -9);
+    host->TakeAutomation();
+    // A key that the user may not remove, as one that an installer left, keeps the preset from being reverted.
+    const UniqueKey locked = StoreKey(UserKey(kInternal, kMusic) + "\\Locked", true);
+    SecurityAttributes nobody("D:P"), everybody("D:P(A;;KA;;;WD)");
+    RegSetKeySecurity(locked.get(), DACL_SECURITY_INFORMATION, nobody.get()->lpSecurityDescriptor);
+    Click("Reset");
+    RegSetKeySecurity(locked.get(), DACL_SECURITY_INFORMATION, everybody.get()->lpSecurityDescriptor);
+
+    EXPECT_EQ(UserValue(92), -9);
+    EXPECT_EQ(Value(fifthGain), -9);
+    EXPECT_EQ(Value(sixthGain), -9);
+    // The lower five bands show their defaults first, so the host hears the fifth at -3 dB (state 150) on its way
+    // back. The upper five are read as they are in force: the sixth does not go to its default of -1 dB and back.
+    const std::vector<AutomationCall> calls = host->TakeAutomation();
+    EXPECT_THAT(calls, Contains(AutomationCall{TP_PARAMETER_VALUE, fifthGain, 150}));
+    EXPECT_THAT(calls, Not(Contains(Field(&AutomationCall::parameter, sixthGain))));
 }
 
 TEST_F(Sync, BeforeItsWindowIsActiveThePanelKeepsValuesToItself) {

@@ -130,6 +130,22 @@ TEST_P(Lifecycle, MemoryRunsOutInATickOrWhileClosing) {
     });
 }
 
+// The algorithm is among the first things that a creation allocates, once the library's own first use is over.
+TEST_P(Lifecycle, ACreationThatRunsOutOfMemoryKeepsNoHoldOnTheResources) {
+    const Sandbox sandbox(Library());
+    const PluginLibrary tp(Library());
+    const auto createAndDelete = [&] {
+        PluginInstance instance{};
+        instance.module = tp.module.get();
+        tp.CreateInstance(&instance);
+        tp.DeleteInstance(&instance);
+    };
+    createAndDelete();
+    for (int passing = 0; passing < 20 && Sandbox::FailAllocation(passing, createAndDelete); ++passing) {
+        ASSERT_EQ(tp.LeftAttachments(tp.module.get()), 0) << passing;
+    }
+}
+
 RUN_AGAINST_BOTH_LIBRARIES(Lifecycle);
 
 }  // namespace

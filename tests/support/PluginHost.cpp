@@ -31,6 +31,14 @@ PluginLibrary::PluginLibrary(const std::wstring& path) : module(LoadLibraryW(pat
 #undef FIND
 }
 
+int PluginLibrary::LeftAttachments(HMODULE key) const {
+    long (*detach)(HMODULE) = nullptr;
+    Find(module.get(), "_Z20RMDetachResContainerP11HINSTANCE__", detach);
+    int count = 0;
+    while (count < 100 && detach(key) == TP_OK) ++count;
+    return count;
+}
+
 PluginHost::PluginHost(PluginHostOptions options) : tp(options.library), m_options(std::move(options)) {
     const std::string& code = m_options.layout;
     instance.component.subComponent = TP_FOURCC(code.at(0), code.at(1), code.at(2), code.at(3));

@@ -15,6 +15,10 @@ struct PluginLibrary : TPEntryPoints {
 
     explicit PluginLibrary(const std::wstring& path = kBesideProgram);
 
+    // The attachments of the key's resource container that the library still counts. It counts them by detaching
+    // them, so it is for a key that no instance holds.
+    int LeftAttachments(HMODULE key) const;
+
     UniqueModule module;
 };
 

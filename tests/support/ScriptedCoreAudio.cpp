@@ -17,15 +17,61 @@ auto HasKey(const PROPERTYKEY& key) {
 
 }  // namespace
 
+NotificationThread::NotificationThread() : m_thread([this] { Run(); }) {}
+
+NotificationThread::~NotificationThread() { Stop(); }
+
+void NotificationThread::Stop() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void NotificationThread::Post(std::function<void()> delivery) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(delivery));
+    }
+    m_changed.notify_all();
+}
+
+void NotificationThread::AwaitDeliveries() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_delivering; });
+}
+
+void NotificationThread::Run() {
+    const ComApartment apartment(COINIT_MULTITHREADED);
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty()) return;
+        const std::function<void()> delivery = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_delivering = true;
+        lock.unlock();
+        delivery();
+        lock.lock();
+        m_delivering = false;
+        m_changed.notify_all();
+    }
+}
+
 void ScriptedPart::Notify(const GUID* context) {
-    callbacks.Notify([&](IControlChangeNotify* callback) { callback->OnNotify(GetCurrentProcessId(), context); });
+    const std::optional<GUID> own = context ? std::optional(*context) : std::nullopt;
+    callbacks.Notify(
+        [own](IControlChangeNotify* callback) { callback->OnNotify(GetCurrentProcessId(), own ? &*own : nullptr); });
 }
 
 ScriptedEndpoint::ScriptedEndpoint(ScriptedCoreAudio& audio, EDataFlow flow, int number)
     : m_audio(audio),
       m_flow(flow),
       m_guid(Format("{5c21b7ed-a0d1-4e0f-9abc-%012x}", number)),
-      m_id(Format("{0.0.%d.00000000}.%s", flow, m_guid.c_str())) {
+      m_id(Format("{0.0.%d.00000000}.%s", flow, m_guid.c_str())),
+      m_volumeCallbacks(audio.m_notifications) {
     // The system spells the GUID in capitals here, and in small letters in ids and key names.
     std::wstring capitals = ToWide(m_guid);
     CharUpperW(capitals.data());
@@ -65,7 +111,7 @@ void ScriptedEndpoint::SetProperty(const PROPERTYKEY& key, Value value) {
     std::erase_if(m_properties, HasKey(key));
     m_properties.emplace_back(key, std::move(value));
     m_audio.m_clients.Notify(
-        [&](IMMNotificationClient* client) { client->OnPropertyValueChanged(ToWide(m_id).c_str(), key); });
+        [id = ToWide(m_id), key](IMMNotificationClient* client) { client->OnPropertyValueChanged(id.c_str(), key); });
 }
 
 ScriptedEndpoint::Value ScriptedEndpoint::Property(const PROPERTYKEY& key) const {
@@ -75,16 +121,15 @@ ScriptedEndpoint::Value ScriptedEndpoint::Property(const PROPERTYKEY& key) const
 
 void ScriptedEndpoint::SetState(DWORD state) {
     m_state = state;
-    const std::wstring id = ToWide(m_id);
-    m_audio.m_clients.Notify([&](IMMNotificationClient* client) {
+    m_audio.m_clients.Notify([id = ToWide(m_id), state](IMMNotificationClient* client) {
         state == kRemoved ? client->OnDeviceRemoved(id.c_str()) : client->OnDeviceStateChanged(id.c_str(), state);
     });
 }
 
 void ScriptedEndpoint::MakeDefault() {
     m_audio.m_chosenDefault[m_flow] = this;
-    m_audio.m_clients.Notify([&](IMMNotificationClient* client) {
-        client->OnDefaultDeviceChanged(m_flow, eMultimedia, ToWide(m_id).c_str());
+    m_audio.m_clients.Notify([id = ToWide(m_id), flow = m_flow](IMMNotificationClient* client) {
+        client->OnDefaultDeviceChanged(flow, eMultimedia, id.c_str());
     });
 }
 
@@ -100,7 +145,10 @@ void ScriptedEndpoint::SetMuted(bool muted, const GUID* context) {
 
 void ScriptedEndpoint::NotifyVolume(const GUID* context) {
     AUDIO_VOLUME_NOTIFICATION_DATA data{context ? *context : GUID{}, m_muted, m_volume, 1, {m_volume}};
-    m_volumeCallbacks.Notify([&](IAudioEndpointVolumeCallback* callback) { callback->OnNotify(&data); });
+    m_volumeCallbacks.Notify([data](IAudioEndpointVolumeCallback* callback) {
+        AUDIO_VOLUME_NOTIFICATION_DATA copy = data;
+        callback->OnNotify(&copy);
+    });
 }
 
 ScriptedCoreAudio::ScriptedCoreAudio() {
@@ -112,6 +160,8 @@ ScriptedCoreAudio::ScriptedCoreAudio() {
 }
 
 ScriptedCoreAudio::~ScriptedCoreAudio() {
+    // The deliveries refer to the endpoints and parts, which go next.
+    m_notifications.Stop();
     EXPECT_EQ(OutstandingReferences(), 0) << "Core Audio interfaces are still held";
     EXPECT_EQ(RegisteredCallbacks(), 0) << "Core Audio callbacks are still registered";
     CoRevokeClassObject(m_registration);
@@ -122,7 +172,7 @@ ScriptedEndpoint& ScriptedCoreAudio::AddEndpoint(EDataFlow flow) {
 }
 
 ScriptedPart& ScriptedCoreAudio::AddPart() {
-    ScriptedPart& part = m_parts.emplace_back();
+    ScriptedPart& part = m_parts.emplace_back(m_notifications);
     part.localId = m_parts.size();
     return part;
 }

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -22,11 +24,39 @@
 
 class ScriptedCoreAudio;
 
-// Registered callbacks. As in the real service they are called on another thread and removing one waits for a call in
-// progress; unlike there, all have been called when Notify returns.
+// Delivers notifications as the real service does: later, on a thread of its own that is in the multithreaded
+// apartment, one at a time and in the order in which they were posted.
+class NotificationThread {
+public:
+    NotificationThread();
+    ~NotificationThread();
+    NotificationThread(const NotificationThread&) = delete;
+    NotificationThread& operator=(const NotificationThread&) = delete;
+
+    void Post(std::function<void()> delivery);
+    // Delivers what is still queued and ends the thread, as the destructor does.
+    void Stop();
+    // Returns once everything posted before the call has been delivered.
+    void AwaitDeliveries();
+
+private:
+    void Run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_queue;
+    bool m_delivering = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+// Registered callbacks. As in the real service, they are called later on another thread, and removing one waits for a
+// call in progress and keeps it from any call still to come.
 template <typename Callback>
 class CallbackList {
 public:
+    explicit CallbackList(NotificationThread& thread) : m_thread(thread) {}
+
     HRESULT Add(Callback* callback) {
         const std::lock_guard lock(m_mutex);
         m_callbacks.push_back(callback);
@@ -39,9 +69,20 @@ public:
         m_callbacks.erase(found);
         return S_OK;
     }
-    void Notify(auto call) {
-        const std::lock_guard lock(m_mutex);
-        if (!m_callbacks.empty()) std::jthread([&] { std::ranges::for_each(m_callbacks, call); }).join();
+    // The call goes to the callbacks that were registered at the change and still are when it is delivered. It must
+    // hold what it passes on.
+    void Notify(std::function<void(Callback*)> call) {
+        std::vector<Callback*> told;
+        {
+            const std::lock_guard lock(m_mutex);
+            told = m_callbacks;
+        }
+        m_thread.Post([this, told = std::move(told), call = std::move(call)] {
+            const std::lock_guard lock(m_mutex);
+            for (Callback* callback : told) {
+                if (std::ranges::count(m_callbacks, callback) > 0) call(callback);
+            }
+        });
     }
     int Count() const {
         const std::lock_guard lock(m_mutex);
@@ -49,6 +90,7 @@ public:
     }
 
 private:
+    NotificationThread& m_thread;
     mutable std::mutex m_mutex;
     std::vector<Callback*> m_callbacks;
 };
@@ -69,6 +111,8 @@ struct ScriptedPart {
     std::vector<float> levelsDb = {0, 0};
     bool muted = false;
     CallbackList<IControlChangeNotify> callbacks;
+
+    explicit ScriptedPart(NotificationThread& thread) : callbacks(thread) {}
 
     // Reports a change. One without a context is somebody else's.
     void Notify(const GUID* context = nullptr);
@@ -130,6 +174,9 @@ private:
 
 // Replaces Core Audio for the calling thread, which it keeps in a single-threaded apartment. It starts without devices.
 // Its destructor fails the test when an interface is still held or a callback still registered.
+//
+// A change reaches the registered callbacks later, on a thread of the script's own, and not from inside the call that
+// made it; AwaitNotifications waits until it has.
 class ScriptedCoreAudio {
 public:
     static constexpr std::string_view kAnyMethod{};
@@ -149,6 +196,10 @@ public:
     void FailOnce(std::string_view method, int passing = 0);
     // Ends the failure. True when a call had run into it.
     bool Heal();
+
+    // Returns once every notification of the changes made so far has been delivered. Callable on any thread but the
+    // one that delivers them.
+    void AwaitNotifications() { m_notifications.AwaitDeliveries(); }
 
     int OutstandingReferences() const { return m_references; }
     int RegisteredCallbacks() const;
@@ -170,11 +221,12 @@ private:
     ComPtr<IClassFactory> MakeFactory();
 
     ComApartment m_apartment;
+    NotificationThread m_notifications;
     DWORD m_registration = 0;
     std::deque<ScriptedEndpoint> m_endpoints;
     std::deque<ScriptedPart> m_parts;
     ScriptedEndpoint* m_chosenDefault[EDataFlow_enum_count] = {};
-    CallbackList<IMMNotificationClient> m_clients;
+    CallbackList<IMMNotificationClient> m_clients{m_notifications};
     std::atomic<int> m_references = 0;
     std::mutex m_failureMutex;
     std::optional<Failure> m_failure;

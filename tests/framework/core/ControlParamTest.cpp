@@ -31,9 +31,15 @@ TEST(Scales, ConvertBothWaysWithoutRoundingErrors) {
         {"linear", 0, 100, 1, 101, 120, 120},
         {"linear", -20, -80, 1, 61, 25, -45},
         {"linear", -20, -80, 1, 61, -20, 0},
-        // The last step is the shorter one.
+        // The last step is the shorter one: 0.46875 where the others are 0.78125. Inside it a state moves by that.
+        {"linear", 0, 20, 0.78125, 27, 24.5, 19.140625},
         {"linear", 0, 20, 0.78125, 27, 25, 19.53125},
+        {"linear", 0, 20, 0.78125, 27, 25.5, 19.765625},
         {"linear", 0, 20, 0.78125, 27, 26, 20},
+        {"linear", 0, 20, 0.78125, 27, 26.5, 20.390625},
+        {"linear", 0, -20, 0.78125, 27, 24.5, -19.140625},
+        {"linear", 0, -20, 0.78125, 27, 25.5, -19.765625},
+        {"linear", 0, -20, 0.78125, 27, 26.5, -20.390625},
         {"logarithmic", 16, 22000, 1, 1001, 0, 16},
         {"logarithmic", 16, 22000, 1, 1001, 1000, 22000},
         {"logarithmic", 16, 1024, 1, 1001, 500, 128},
@@ -44,7 +50,7 @@ TEST(Scales, ConvertBothWaysWithoutRoundingErrors) {
         EXPECT_EQ(param.GetNumStates(), c.numStates);
         EXPECT_EQ(param.StateToRealWorld(c.state), c.realWorld);
         EXPECT_EQ(param.RealWorldToState(c.realWorld), c.state);
-        EXPECT_EQ(param.ValidateRealWorld(c.realWorld), c.state >= 0 && c.state < c.numStates);
+        EXPECT_EQ(param.ValidateRealWorld(c.realWorld), c.state >= 0 && c.state <= c.numStates - 1);
     }
 }
 

@@ -67,6 +67,34 @@ TEST_F(UndoManager, IsCleanOnlyInTheMarkedState) {
     EXPECT_TRUE(manager.IsDirty());
 }
 
+// Each script is run on a new manager: a for a new step, u for undo, r for redo and c for SetClean. After each
+// letter the manager is clean or dirty as the digit under it says.
+TEST_F(UndoManager, IsCleanWheneverItIsBackInTheMarkedState) {
+    const std::pair<const char*, const char*> scripts[] = {
+        {"au", "10"},
+        {"aauu", "1110"},
+        {"aurur", "10101"},
+        {"acau", "1010"},
+        {"acuurr", "101100"},
+        {"aaucrru", "1110110"},
+        // The marked state was among the steps that the new one discarded.
+        {"acuau", "10111"},
+        {"uucau", "00010"},
+    };
+    for (const auto& [script, expected] : scripts) {
+        manager = TCUndoManager();
+        std::string dirty;
+        for (const char* letter = script; *letter; ++letter) {
+            if (*letter == 'a') Assign(value + 1);
+            if (*letter == 'u') manager.Undo();
+            if (*letter == 'r') manager.Redo();
+            if (*letter == 'c') manager.SetClean();
+            dirty += manager.IsDirty() ? '1' : '0';
+        }
+        EXPECT_EQ(dirty, expected) << script;
+    }
+}
+
 TEST_F(UndoManager, HandsPendingEventsToTheNextCommand) {
     for (const char* name : {"Bass", "Treble", "Bass"}) manager.addEvent(name);
     EXPECT_EQ(manager.getNumPendingEvents(), 2u);

@@ -69,10 +69,12 @@ TEST_F(StandardGUI, AnUncoveredOrReshownWindowIsRestored) {
 
 TEST_F(StandardGUI, TheHatchMovesPictureAndInput) {
     ShowPanel();
-    m_gui->InitHatch(kView.Offset({100, 100}));
-    Click(kButton + Point(100, 100));
+    // Further across than down, so that the two cannot be mistaken for each other.
+    const Point corner(120, 40);
+    m_gui->InitHatch(kView.Offset(corner));
+    Click(kButton + corner);
     EXPECT_EQ(Value("SWITCH"), 1);
-    EXPECT_EQ(ImageAt(kButton + Point(100, 100)), 21);
+    EXPECT_EQ(ImageAt(kButton + corner), 21);
 }
 
 TEST_F(StandardGUI, TheHostReachesControlsByIndex) {

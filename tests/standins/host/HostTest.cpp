@@ -129,6 +129,23 @@ TEST_F(Host, CatchesUpAfterBeingMinimised) {
     EXPECT_EQ(GetFocus(), host->GetPluginWindow().GetHandle());
 }
 
+TEST_F(Host, PassesOnTheAreaThatIsToBeRepainted) {
+    static std::vector<TPRect> areas;
+    library.SetRefresh = [](PluginInstance*, const TPRect* area) -> long {
+        areas.push_back(*area);
+        return TP_OK;
+    };
+    Open("ORRB");
+    PumpMessages();
+    areas.clear();
+    const HWND window = host->GetPluginWindow().GetHandle();
+    // Left, top, right and bottom, each a different number.
+    const RECT uncovered{30, 10, 90, 50};
+    InvalidateRect(window, &uncovered, FALSE);
+    UpdateWindow(window);
+    EXPECT_THAT(areas, testing::ElementsAre(testing::FieldsAre(10, 30, 50, 90)));
+}
+
 TEST_F(Host, ClosesOnlyWhenThePlugInHasLeftItsOwnMessageLoop) {
     // In the place of a call that opens a menu.
     library.UpdateAlg = [](PluginInstance* instance) -> long {
