@@ -76,7 +76,7 @@ private:
 }  // namespace
 
 Figures MeasureKnobStep(QuietEffect& effect) {
-    constexpr int kRounds = 3000;
+    constexpr int kBlocks = 9, kRounds = 333;
     OpenPanel panel(kAdvanced);
     BareStep bare;
     const auto step = [&] { panel.StepKnob(); };
@@ -86,11 +86,12 @@ Figures MeasureKnobStep(QuietEffect& effect) {
     Require(!bareCalls.empty() && callsOf(step) == bareCalls, "a knob step and its baseline make different calls");
 
     effect.TakeMessageCount();
-    const auto [work, baseline] = Interleave(
-        kRounds, [&] { return MillisecondsOf(step); }, [&] { return MillisecondsOf(bare); });
-    Require(effect.TakeMessageCount() == 2 * (kRounds + 1), "not every knob step reached the effect");
+    const Medians medians = Interleave(
+        kBlocks, kRounds, [&] { return MillisecondsOf(step); }, [&] { return MillisecondsOf(bare); });
+    Require(effect.TakeMessageCount() == 2 * (kBlocks * kRounds + 1), "not every knob step reached the effect");
 
     // Leaves a value of the knob's scale in the store.
     step();
-    return {{"knob step, to the acknowledgement", "the same calls, bare", "ms", work, baseline, Figure::kRatio, 1.25}};
+    return {{"knob step, to the acknowledgement", "the same calls, bare", "ms", medians.work, medians.baseline,
+             Figure::kRatio, 1.25, medians.ratio}};
 }

@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int kRounds = 400;
+constexpr int kIdleCalls = 400;
+// Of the timed figures, which take a millisecond or two a round.
+constexpr int kBlocks = 9, kRounds = 151;
 constexpr char kFullRepaint[] = "a full repaint";
 
 // Counts what the library paints during some work: into its back buffer, and from there into the window.
@@ -89,7 +91,7 @@ void RequireRepaint(OpenPanel& panel, const auto& step) {
 Figures MeasureIdleCall() {
     OpenPanel panel(kAdvancedAt150);
     const auto idle = [&] {
-        for (int round = 0; round < kRounds; ++round) panel.GetPlugin().Idle();
+        for (int call = 0; call < kIdleCalls; ++call) panel.GetPlugin().Idle();
     };
     const auto step = [&] {
         panel.StepKnob();
@@ -105,7 +107,7 @@ Figures MeasureIdleCall() {
     Require(stepPixels > 0 && stepCalls > 0, "the counters do not notice a knob step");
     const double pixels = countPixels(idle), calls = CountRegistryCalls(idle);
 
-    const std::string name = std::to_string(kRounds) + " idle calls, ";
+    const std::string name = std::to_string(kIdleCalls) + " idle calls, ";
     return {{name + "painted", "one knob step", "px", pixels, stepPixels, Figure::kAmount, 0},
             {name + "registry", "one knob step", "calls", calls, stepCalls, Figure::kAmount, 0}};
 }
@@ -120,9 +122,10 @@ Figures MeasureKnobRepaint() {
         panel.InvalidateAll();
         return TimeIdleCall(panel);
     };
-    const auto [work, baseline] = Interleave(kRounds, step, full);
+    const Medians medians = Interleave(kBlocks, kRounds, step, full);
     RequireRepaint(panel, step);
-    return {{"repaint after a knob step, 150 %", kFullRepaint, "ms", work, baseline, Figure::kRatio, 0.1}};
+    return {{"repaint after a knob step, 150 %", kFullRepaint, "ms", medians.work, medians.baseline, Figure::kRatio,
+             0.1, medians.ratio}};
 }
 
 Figures MeasureMarkerDrag(QuietEffect& effect) {
@@ -149,9 +152,10 @@ Figures MeasureMarkerDrag(QuietEffect& effect) {
     step();
 
     effect.TakeMessageCount();
-    const auto [work, baseline] = Interleave(kRounds, step, full);
-    Require(effect.TakeMessageCount() == 2 * (kRounds + 1), "not every step of the drag reached the effect");
+    const Medians medians = Interleave(kBlocks, kRounds, step, full);
+    Require(effect.TakeMessageCount() == 2 * (kBlocks * kRounds + 1), "not every step of the drag reached the effect");
     RequireRepaint(panel, step);
     panel.SendMouse(WM_LBUTTONUP, grip);
-    return {{"marker drag step, to the screen, 150 %", kFullRepaint, "ms", work, baseline, Figure::kRatio, 0.5}};
+    return {{"marker drag step, to the screen, 150 %", kFullRepaint, "ms", medians.work, medians.baseline,
+             Figure::kRatio, 0.5, medians.ratio}};
 }

@@ -118,7 +118,7 @@ private:
 };
 
 // Measures the host with a layout, and the empty window.
-Medians Compare(const char* layout, int rounds, double (WindowProgram::*measure)() const) {
+Medians Compare(const char* layout, int blocks, int rounds, double (WindowProgram::*measure)() const) {
     std::optional<OpenPanel> panel(layout);
     const Picture expected = panel->Look();
     const SIZE size = panel->GetPlugin().GetSize();
@@ -128,19 +128,20 @@ Medians Compare(const char* layout, int rounds, double (WindowProgram::*measure)
     Require(host.GetPicture() == expected, "the host does not show the panel");
     const WindowProgram empty("EmptyWindow", Format("%ld %ld", size.cx, size.cy));
     return Interleave(
-        rounds, [&] { return (host.*measure)(); }, [&] { return (empty.*measure)(); });
+        blocks, rounds, [&] { return (host.*measure)(); }, [&] { return (empty.*measure)(); });
 }
 
 }  // namespace
 
 Figures MeasureStart() {
-    const auto [work, baseline] = Compare(kAdvanced, 15, &WindowProgram::TimeStart);
-    return {{"process start to the first picture", kEmptyWindow, "ms", work, baseline, Figure::kRatio, 2}};
+    const Medians medians = Compare(kAdvanced, 7, 5, &WindowProgram::TimeStart);
+    return {{"process start to the first picture", kEmptyWindow, "ms", medians.work, medians.baseline, Figure::kRatio,
+             2, medians.ratio}};
 }
 
 Figures MeasureMemory() {
-    const Medians committed = Compare(kAdvancedAt150, 1, &WindowProgram::MeasureCommitted);
-    const Medians resident = Compare(kAdvancedAt150, 1, &WindowProgram::MeasureWorkingSet);
+    const Medians committed = Compare(kAdvancedAt150, 1, 1, &WindowProgram::MeasureCommitted);
+    const Medians resident = Compare(kAdvancedAt150, 1, 1, &WindowProgram::MeasureWorkingSet);
     const double size = std::filesystem::file_size(HostFolder() + kLibrary) / kMegabyte;
     Require(committed.work - committed.baseline > size, "the library's memory was not counted");
     return {{"host at 150 %, committed memory", kEmptyWindow, "MB", committed.work, committed.baseline,
