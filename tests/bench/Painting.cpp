@@ -125,7 +125,7 @@ Figures MeasureKnobRepaint() {
     const Medians medians = Interleave(kBlocks, kRounds, step, full);
     RequireRepaint(panel, step);
     return {{"repaint after a knob step, 150 %", kFullRepaint, "ms", medians.work, medians.baseline, Figure::kRatio,
-             0.1, medians.ratio}};
+             0.07, medians.ratio}};
 }
 
 Figures MeasureMarkerDrag(QuietEffect& effect) {
