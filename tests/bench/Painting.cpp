@@ -1,5 +1,6 @@
 #include <span>
 
+#include "tests/bench/BareStep.h"
 #include "tests/bench/Figures.h"
 #include "tests/bench/Imports.h"
 #include "tests/bench/Measuring.h"
@@ -149,13 +150,29 @@ Figures MeasureMarkerDrag(QuietEffect& effect) {
         panel.InvalidateAll();
         return MillisecondsOf([&] { panel.Paint(); });
     };
+    // A step makes two exchanges with the effect, for the frequency and for the gain. What they cost follows the
+    // machine's switch between processes, so the bare calls of two knob steps stand for them.
+    BareStep bare;
+    const auto bareSteps = [&] {
+        return MillisecondsOf([&] {
+            bare();
+            bare();
+        });
+    };
     step();
 
     effect.TakeMessageCount();
-    const Medians medians = Interleave(kBlocks, kRounds, step, full);
-    Require(effect.TakeMessageCount() == 2 * (kBlocks * kRounds + 1), "not every step of the drag reached the effect");
+    const auto sampled = SampleInTurns(kBlocks, kRounds, step, bareSteps, full);
+    Require(effect.TakeMessageCount() == 4 * (kBlocks * kRounds + 1), "not every step of the drag reached the effect");
     RequireRepaint(panel, step);
     panel.SendMouse(WM_LBUTTONUP, grip);
-    return {{"marker drag step, to the screen, 150 %", kFullRepaint, "ms", medians.work, medians.baseline,
-             Figure::kRatio, 0.5, medians.ratio}};
+    // Leaves a value of the knob's scale in the store.
+    panel.StepKnob();
+
+    // What is left of a step without the bare calls is the panel's own, and is held against a full repaint.
+    const auto own = [](const auto& medians) { return medians[0] - medians[1]; };
+    return {{"marker drag step, to the screen, 150 %", "two knob steps, bare", "ms", sampled.Median(0),
+             sampled.Median(1), Figure::kNone, 0},
+            {"  less the two bare knob steps", kFullRepaint, "ms", sampled.MedianOf(own), sampled.Median(2),
+             Figure::kRatio, 0.2, sampled.MedianOf([&](const auto& medians) { return own(medians) / medians[2]; })}};
 }
