@@ -32,9 +32,9 @@ Figures MeasureBlobReading() {
     constexpr int kCopies = 100;
     const CVeltoAudioPresetSet presets = MakeBuiltInPresets();
     const Blob large(presets, kCopies), small(presets, 1);
-    const auto [work, baseline] = Interleave(
-        21, [&] { return large.TimeReading(); }, [&] { return small.TimeReading(); });
+    const Medians medians = Interleave(
+        5, 9, [&] { return large.TimeReading(); }, [&] { return small.TimeReading(); });
     const int count = presets.GetPresetCount();
-    return {{Format("reading a blob of %d presets", kCopies * count), Format("one of %d", count), "ms", work, baseline,
-             Figure::kRatio, 150}};
+    return {{Format("reading a blob of %d presets", kCopies * count), Format("one of %d", count), "ms", medians.work,
+             medians.baseline, Figure::kRatio, 150, medians.ratio}};
 }

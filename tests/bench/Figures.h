@@ -2,6 +2,7 @@
 
 // Each measurement checks that the work it timed was really done, and throws std::runtime_error when it was not.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Figure {
     // What must not be above the limit.
     Bar bar;
     double limit;
+    // Where it is not amount / baseline.
+    std::optional<double> ratio = {};
 };
 using Figures = std::vector<Figure>;
 

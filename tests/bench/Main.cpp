@@ -24,7 +24,8 @@ std::string Amount(double amount, const char* unit) {
 }
 
 void Print(const Figure& figure) {
-    const double ratio = figure.amount / figure.baseline, difference = figure.amount - figure.baseline;
+    const double ratio = figure.ratio.value_or(figure.amount / figure.baseline),
+                 difference = figure.amount - figure.baseline;
     std::string bar = Amount(figure.limit, figure.unit);
     double judged = figure.amount;
     if (figure.bar == Figure::kRatio) {

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "tests/bench/BareStep.h"
 #include "tests/bench/Figures.h"
 #include "tests/bench/Imports.h"
 #include "tests/bench/Measuring.h"
@@ -9,7 +10,9 @@
 
 namespace {
 
-constexpr int kRounds = 400;
+constexpr int kIdleCalls = 400;
+// Of the timed figures, which take a millisecond or two a round.
+constexpr int kBlocks = 9, kRounds = 151;
 constexpr char kFullRepaint[] = "a full repaint";
 
 // Counts what the library paints during some work: into its back buffer, and from there into the window.
@@ -89,7 +92,7 @@ void RequireRepaint(OpenPanel& panel, const auto& step) {
 Figures MeasureIdleCall() {
     OpenPanel panel(kAdvancedAt150);
     const auto idle = [&] {
-        for (int round = 0; round < kRounds; ++round) panel.GetPlugin().Idle();
+        for (int call = 0; call < kIdleCalls; ++call) panel.GetPlugin().Idle();
     };
     const auto step = [&] {
         panel.StepKnob();
@@ -105,7 +108,7 @@ Figures MeasureIdleCall() {
     Require(stepPixels > 0 && stepCalls > 0, "the counters do not notice a knob step");
     const double pixels = countPixels(idle), calls = CountRegistryCalls(idle);
 
-    const std::string name = std::to_string(kRounds) + " idle calls, ";
+    const std::string name = std::to_string(kIdleCalls) + " idle calls, ";
     return {{name + "painted", "one knob step", "px", pixels, stepPixels, Figure::kAmount, 0},
             {name + "registry", "one knob step", "calls", calls, stepCalls, Figure::kAmount, 0}};
 }
@@ -120,9 +123,10 @@ Figures MeasureKnobRepaint() {
         panel.InvalidateAll();
         return TimeIdleCall(panel);
     };
-    const auto [work, baseline] = Interleave(kRounds, step, full);
+    const Medians medians = Interleave(kBlocks, kRounds, step, full);
     RequireRepaint(panel, step);
-    return {{"repaint after a knob step, 150 %", kFullRepaint, "ms", work, baseline, Figure::kRatio, 0.1}};
+    return {{"repaint after a knob step, 150 %", kFullRepaint, "ms", medians.work, medians.baseline, Figure::kRatio,
+             0.07, medians.ratio}};
 }
 
 Figures MeasureMarkerDrag(QuietEffect& effect) {
@@ -146,12 +150,29 @@ Figures MeasureMarkerDrag(QuietEffect& effect) {
         panel.InvalidateAll();
         return MillisecondsOf([&] { panel.Paint(); });
     };
+    // A step makes two exchanges with the effect, for the frequency and for the gain. What they cost follows the
+    // machine's switch between processes, so the bare calls of two knob steps stand for them.
+    BareStep bare;
+    const auto bareSteps = [&] {
+        return MillisecondsOf([&] {
+            bare();
+            bare();
+        });
+    };
     step();
 
     effect.TakeMessageCount();
-    const auto [work, baseline] = Interleave(kRounds, step, full);
-    Require(effect.TakeMessageCount() == 2 * (kRounds + 1), "not every step of the drag reached the effect");
+    const auto sampled = SampleInTurns(kBlocks, kRounds, step, bareSteps, full);
+    Require(effect.TakeMessageCount() == 4 * (kBlocks * kRounds + 1), "not every step of the drag reached the effect");
     RequireRepaint(panel, step);
     panel.SendMouse(WM_LBUTTONUP, grip);
-    return {{"marker drag step, to the screen, 150 %", kFullRepaint, "ms", work, baseline, Figure::kRatio, 0.5}};
+    // Leaves a value of the knob's scale in the store.
+    panel.StepKnob();
+
+    // What is left of a step without the bare calls is the panel's own, and is held against a full repaint.
+    const auto own = [](const auto& medians) { return medians[0] - medians[1]; };
+    return {{"marker drag step, to the screen, 150 %", "two knob steps, bare", "ms", sampled.Median(0),
+             sampled.Median(1), Figure::kNone, 0},
+            {"  less the two bare knob steps", kFullRepaint, "ms", sampled.MedianOf(own), sampled.Median(2),
+             Figure::kRatio, 0.2, sampled.MedianOf([&](const auto& medians) { return own(medians) / medians[2]; })}};
 }

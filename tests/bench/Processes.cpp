@@ -5,6 +5,7 @@
 #include <psapi.h>
 
 #include <filesystem>
+#include <set>
 
 #include "support/Paths.h"
 #include "support/Text.h"
@@ -12,9 +13,11 @@
 #include "tests/bench/Measuring.h"
 #include "tests/bench/OpenPanel.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ImportTable.h"
 
 namespace {
 
+constexpr char kHost[] = "VeltoAudioHost";
 constexpr char kEmptyWindow[] = "an empty window";
 constexpr char kLibrary[] = "VeltoAudioQnO.dll";
 constexpr double kMegabyte = 1e6;
@@ -117,30 +120,52 @@ private:
     std::optional<Picture> m_picture, m_column;
 };
 
-// Measures the host with a layout, and the empty window.
-Medians Compare(const char* layout, int rounds, double (WindowProgram::*measure)() const) {
+// The system libraries that a program of this folder imports, in lower case.
+std::set<std::string> SystemLibrariesOf(const std::string& program) {
+    const UniqueModule image(
+        LoadLibraryExA((HostFolder() + program + ".exe").c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    Require(image != nullptr, "the system does not read " + program);
+    // The handle of a module that was loaded for reading has its lowest bits set.
+    const auto base = reinterpret_cast<HMODULE>(reinterpret_cast<uintptr_t>(image.get()) & ~uintptr_t{3});
+    std::set<std::string> libraries;
+    for (const std::string_view name : ImportedLibraries(base)) {
+        std::string library(name);
+        libraries.insert(CharLowerA(library.data()));
+    }
+    Require(libraries.contains("kernel32.dll"), "the imports of " + program + " were not found");
+    return libraries;
+}
+
+// Measures the host with a layout, and an empty window.
+Medians Compare(const char* layout, const char* emptyProgram, int blocks, int rounds,
+                double (WindowProgram::*measure)() const) {
     std::optional<OpenPanel> panel(layout);
     const Picture expected = panel->Look();
     const SIZE size = panel->GetPlugin().GetSize();
     panel.reset();
 
-    const WindowProgram host("VeltoAudioHost", layout);
+    const WindowProgram host(kHost, layout);
     Require(host.GetPicture() == expected, "the host does not show the panel");
-    const WindowProgram empty("EmptyWindow", Format("%ld %ld", size.cx, size.cy));
+    const WindowProgram empty(emptyProgram, Format("%ld %ld", size.cx, size.cy));
     return Interleave(
-        rounds, [&] { return (host.*measure)(); }, [&] { return (empty.*measure)(); });
+        blocks, rounds, [&] { return (host.*measure)(); }, [&] { return (empty.*measure)(); });
 }
 
 }  // namespace
 
+// Against a program that loads what any host must, so that the figure is the library's.
 Figures MeasureStart() {
-    const auto [work, baseline] = Compare(kAdvanced, 15, &WindowProgram::TimeStart);
-    return {{"process start to the first picture", kEmptyWindow, "ms", work, baseline, Figure::kRatio, 2}};
+    constexpr char kEmptyHost[] = "EmptyHostWindow";
+    Require(SystemLibrariesOf(kEmptyHost) == SystemLibrariesOf(kHost), "the empty window imports other libraries");
+    const Medians medians = Compare(kAdvanced, kEmptyHost, 7, 5, &WindowProgram::TimeStart);
+    return {{"process start to the first full picture", "an empty host window", "ms", medians.work, medians.baseline,
+             Figure::kRatio, 1.8, medians.ratio}};
 }
 
+// Against the plain empty window, with which the bar was set.
 Figures MeasureMemory() {
-    const Medians committed = Compare(kAdvancedAt150, 1, &WindowProgram::MeasureCommitted);
-    const Medians resident = Compare(kAdvancedAt150, 1, &WindowProgram::MeasureWorkingSet);
+    const Medians committed = Compare(kAdvancedAt150, "EmptyWindow", 1, 1, &WindowProgram::MeasureCommitted);
+    const Medians resident = Compare(kAdvancedAt150, "EmptyWindow", 1, 1, &WindowProgram::MeasureWorkingSet);
     const double size = std::filesystem::file_size(HostFolder() + kLibrary) / kMegabyte;
     Require(committed.work - committed.baseline > size, "the library's memory was not counted");
     return {{"host at 150 %, committed memory", kEmptyWindow, "MB", committed.work, committed.baseline,

@@ -15,4 +15,6 @@ struct Import {
 
 // Imports by ordinal are left out.
 std::vector<Import> ImportsByName(HMODULE module);
+// The names of the libraries, as the module gives them.
+std::vector<std::string_view> ImportedLibraries(HMODULE module);
 void OverwriteImport(void** slot, void* target);
