@@ -22,6 +22,12 @@ endblock()
 target_compile_definitions(expat PRIVATE XML_DTD=1)
 install(FILES "${VELTO_EXPAT_SOURCE}/COPYING" DESTINATION licences RENAME expat.txt)
 
+# The static archive, named in full: the import library beside it would make the DLL need zlib's own.
+find_library(VELTO_ZLIB NAMES libz.a REQUIRED)
+add_library(zlib STATIC IMPORTED)
+set_target_properties(zlib PROPERTIES IMPORTED_LOCATION "${VELTO_ZLIB}")
+install(FILES "${VELTO_ZLIB_LICENCE}" DESTINATION licences RENAME zlib.txt)
+
 if(VELTO_TESTS)
     require_source(VELTO_GTEST_SOURCE GoogleTest)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

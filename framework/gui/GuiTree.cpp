@@ -2,6 +2,7 @@
 
 #include "framework/core/Numbers.h"
 #include "framework/core/XMLTreeBuilder.h"
+#include "framework/gui/LayoutExcerpt.h"
 #include "framework/gui/XMLFields.h"
 #include "support/Text.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 // Keeps every sum of two coordinates within 16 bits.
 constexpr long kMaxCoordinate = 8000;
-
-constexpr std::string_view kLayoutsAttribute = "SubComp";
-
-bool NamesLayout(std::string_view list, TCFourCC code) {
-    return std::ranges::any_of(SplitTokens(list, ";"), [=](auto item) { return TCFourCC::Parse(item) == code; });
-}
 
 class LayoutBuilder : public tqXML::CXMLTreeBuilder {
 public:
@@ -58,6 +53,15 @@ private:
 
 GuiTreeError NoImageId(std::string_view name) { return {kErrBadXML, std::string(name) + " has no usable image id"}; }
 
+std::optional<CXMLElement> ParseFiltered(std::string_view text, TCFourCC code, int* faultLine = nullptr) {
+    LayoutBuilder builder(code);
+    if (!builder.XML_Parse(text.data(), static_cast<int>(text.size()), true)) {
+        if (faultLine) *faultLine = builder.XML_GetCurrentLineNumber();
+        return std::nullopt;
+    }
+    return builder.TakeTree().value_or(CXMLElement());
+}
+
 }  // namespace
 
 CXMLElement FilterByLayout(const CXMLElement& element, TCFourCC code) {
@@ -73,11 +77,15 @@ CXMLElement FilterByLayout(const CXMLElement& element, TCFourCC code) {
 }
 
 CXMLElement ParseLayout(std::string_view document, TCFourCC code) {
-    LayoutBuilder builder(code);
-    if (!builder.XML_Parse(document.data(), static_cast<int>(document.size()), true)) {
-        throw GuiTreeError{kErrBadXML, Format("malformed in line %d", builder.XML_GetCurrentLineNumber())};
+    // Most of the tree belongs to the other layouts. The cut is taken only where it parses; otherwise the whole
+    // document is parsed, so that a fault is reported where it stands.
+    if (const std::optional<std::string> excerpt = CutOtherLayouts(document, code)) {
+        if (std::optional<CXMLElement> tree = ParseFiltered(*excerpt, code)) return std::move(*tree);
     }
-    return builder.TakeTree().value_or(CXMLElement());
+    int faultLine = 0;
+    std::optional<CXMLElement> tree = ParseFiltered(document, code, &faultLine);
+    if (!tree) throw GuiTreeError{kErrBadXML, Format("malformed in line %d", faultLine)};
+    return std::move(*tree);
 }
 
 TURect<short> ReadTreeRect(const CXMLElement& parent, std::string_view name) {

@@ -1,3 +1,4 @@
+#include "framework/gui/GuiTree.h"
 #include "support/Trace.h"
 #include "tests/framework/gui/SmallTree.h"
 #include "tests/support/TraceCapture.h"
@@ -117,6 +118,47 @@ TEST_F(GuiTree, AFaultLeavesAnEmptyGUIWithACodeAndATraceLine) {
         EXPECT_FALSE(Key(VK_TAB));
     }
     SetTraceLevel(-1);
+}
+
+// The parser passes over other layouts quickly, but a fault in them still spoils the whole tree, as it always did.
+TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
+    const auto tree = [](const std::string& other) {
+        return "<GUITree version=\"3\"><List>" + other + "<Note SubComp=\"AAAA\" Text=\"kept\"/></List></GUITree>";
+    };
+    const struct {
+        std::string document;
+        bool parses;
+    } cases[] = {
+        {tree("<c SubComp=\"BBBB\"><d/></c>"), true},
+        {tree("<c SubComp=\" BBBB ; AAAA \" x=\"1\"><d SubComp=\"BBBB\"/>text</c>"), true},
+        {tree("<c SubComp=\"BB\tBB\"/>"), true},
+        {tree("<c SubComp=\"BBBB\" a='1'>&amp; a > b <!-- note --><?pi x?><![CDATA[<]]></c>"), true},
+        {tree("<c SubComp=\"BBBB\">caf\xC3\xA9</c>"), true},
+        {"<?xml version=\"1.0\"?>\n" + tree("<c SubComp=\"BBBB\"/>") + "\n ", true},
+        {tree("<c SubComp=\"BBBB\"><d></e></c>"), false},
+        {tree("<c SubComp=\"BBBB\"><d>"), false},
+        {tree("<c SubComp=\"BBBB\" a=\"1\" a=\"2\"/>"), false},
+        {tree("<c SubComp=\"BBBB\" a=\"1\"b=\"2\"/>"), false},
+        {tree("<c SubComp=\"BBBB\" a=1/>"), false},
+        {tree("<c SubComp=\"BBBB\" a=\"x<y\"/>"), false},
+        {tree("<c SubComp=\"BBBB\">&nope;</c>"), false},
+        {tree("<c SubComp=\"BBBB\">]]></c>"), false},
+        {tree("<c SubComp=\"BBBB\">\xFF</c>"), false},
+        {tree("<c SubComp=\"BBBB\">\x01</c>"), false},
+        {tree("<c SubComp=\"BBBB\"></ c>"), false},
+        {tree("") + "<GUITree/>", false},
+        {tree("") + "text", false},
+    };
+    for (const auto& [document, parses] : cases) {
+        SCOPED_TRACE(document);
+        const std::optional<tqXML::CXMLElement> whole = tqXML::ParseXML(document);
+        ASSERT_EQ(whole.has_value(), parses);
+        if (!parses) {
+            EXPECT_THROW(ParseLayout(document, "AAAA"), GuiTreeError);
+            continue;
+        }
+        EXPECT_TRUE(ParseLayout(document, "AAAA") == FilterByLayout(*whole, "AAAA"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "framework/gui/GuiTree.h"
+#include "framework/gui/LayoutExcerpt.h"
 #include "framework/gui/Slider.h"
 #include "framework/gui/Toggle.h"
 #include "tests/support/ScriptedUser.h"
@@ -40,6 +42,21 @@ TEST_F(Layouts, AllFifteenLoad) {
         OpenLayout(code);
         EXPECT_EQ(m_gui->GetDrawableRect().Size(), size);
         EXPECT_EQ(m_gui->GetNumControllers(), controls);
+    }
+}
+
+// A layout is read without parsing the others, and comes out as it would from the whole tree.
+TEST(LayoutTree, EachLayoutIsCutFromTheTreeQuicklyAndReadsTheSame) {
+    const std::string_view document = AsText(TTResContainerType(GetModuleHandleW(nullptr)).GetResource("XGUI", 1000));
+    const std::optional<tqXML::CXMLElement> whole = tqXML::ParseXML(document);
+    ASSERT_TRUE(whole);
+    for (const char* code : {"ORRA", "ORRB", "ORRC", "ORRD", "ORRE", "ORRH", "ORRI", "ORRJ", "ORRK", "ORRL", "ORRO",
+                             "ORRP", "ORRQ", "ORRR", "ORRS"}) {
+        SCOPED_TRACE(code);
+        const std::optional<std::string> excerpt = CutOtherLayouts(document, TCFourCC::Parse(code).value());
+        ASSERT_TRUE(excerpt);
+        EXPECT_LT(excerpt->size(), document.size() / 3);
+        EXPECT_TRUE(ParseLayout(document, *TCFourCC::Parse(code)) == FilterByLayout(*whole, *TCFourCC::Parse(code)));
     }
 }
 

@@ -1,0 +1,151 @@
+#include "framework/gui/LayoutExcerpt.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "support/Text.h"
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+// Printable ASCII but the characters that open markup or a reference, and those that may end one.
+bool IsPlainText(char c) { return (c >= ' ' && c <= '~' && c != '<' && c != '&' && c != '>') || IsSpace(c); }
+
+struct Tag {
+    enum Kind { kStart, kEnd, kEmpty } kind = kStart;
+    std::string_view name;
+    std::optional<std::string_view> layouts;
+};
+
+// Reads the plainest form of the markup, and stops at anything else.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : m_text(text) {}
+
+    size_t Position() const { return m_at; }
+    bool AtEnd() const { return m_at == m_text.size(); }
+
+    // Up to the next tag or the end. Outside the root element, only blanks.
+    bool ReadText(bool blanksOnly) {
+        for (; !AtEnd() && m_text[m_at] != '<'; ++m_at) {
+            if (!(blanksOnly ? IsSpace(m_text[m_at]) : IsPlainText(m_text[m_at]))) return false;
+        }
+        return true;
+    }
+
+    // A start, end or empty-element tag, with attributes in double quotes, each name once.
+    bool ReadTag(Tag& tag) {
+        tag = {};
+        if (!Take('<')) return false;
+        if (Take('/')) tag.kind = Tag::kEnd;
+        if (!ReadName(tag.name)) return false;
+        // More attributes than any element of the tree has are left to the parser.
+        std::array<std::string_view, 16> attributes;
+        size_t count = 0;
+        for (;;) {
+            const bool spaced = SkipSpace();
+            if (Take('>')) return true;
+            if (tag.kind == Tag::kEnd) return false;
+            if (Take('/')) {
+                tag.kind = Tag::kEmpty;
+                return Take('>');
+            }
+            std::string_view name, value;
+            if (!spaced || !ReadName(name) || count == attributes.size() ||
+                std::ranges::count(std::span(attributes).first(count), name) > 0) {
+                return false;
+            }
+            attributes[count++] = name;
+            SkipSpace();
+            if (!Take('=')) return false;
+            SkipSpace();
+            if (!ReadValue(value)) return false;
+            // A parser would turn these into spaces.
+            if (name == kLayoutsAttribute && std::ranges::any_of(value, IsSpace)) return false;
+            if (name == kLayoutsAttribute) tag.layouts = value;
+        }
+    }
+
+private:
+    bool Take(char c) {
+        if (AtEnd() || m_text[m_at] != c) return false;
+        ++m_at;
+        return true;
+    }
+
+    bool SkipSpace() {
+        const size_t start = m_at;
+        while (!AtEnd() && IsSpace(m_text[m_at])) ++m_at;
+        return m_at > start;
+    }
+
+    bool ReadName(std::string_view& name) {
+        const size_t start = m_at;
+        if (AtEnd() || !IsNameStart(m_text[m_at])) return false;
+        while (!AtEnd() && IsNameChar(m_text[m_at])) ++m_at;
+        name = m_text.substr(start, m_at - start);
+        return true;
+    }
+
+    bool ReadValue(std::string_view& value) {
+        if (!Take('"')) return false;
+        const size_t start = m_at;
+        for (; !AtEnd() && m_text[m_at] != '"'; ++m_at) {
+            if (!IsPlainText(m_text[m_at]) && m_text[m_at] != '>') return false;
+        }
+        value = m_text.substr(start, m_at - start);
+        return Take('"');
+    }
+
+    std::string_view m_text;
+    size_t m_at = 0;
+};
+
+}  // namespace
+
+bool NamesLayout(std::string_view list, TCFourCC code) {
+    return std::ranges::any_of(SplitTokens(list, ";"), [=](auto item) { return TCFourCC::Parse(item) == code; });
+}
+
+std::optional<std::string> CutOtherLayouts(std::string_view document, TCFourCC code) {
+    constexpr size_t kNotCutting = SIZE_MAX;
+    Scanner scanner(document);
+    std::string excerpt;
+    std::vector<std::string_view> open;
+    // The depth of the element being cut out, and the end of what has been kept before it.
+    size_t cutDepth = kNotCutting, keptUpTo = 0;
+    bool rootRead = false;
+    while (scanner.ReadText(open.empty())) {
+        if (scanner.AtEnd()) {
+            if (!rootRead || !open.empty()) return std::nullopt;
+            excerpt.append(document.substr(keptUpTo));
+            return excerpt;
+        }
+        const size_t start = scanner.Position();
+        Tag tag;
+        if (!scanner.ReadTag(tag)) return std::nullopt;
+        if (tag.kind == Tag::kEnd) {
+            if (open.empty() || open.back() != tag.name) return std::nullopt;
+            open.pop_back();
+        } else {
+            if (open.empty() && std::exchange(rootRead, true)) return std::nullopt;
+            if (cutDepth == kNotCutting && tag.layouts && !NamesLayout(*tag.layouts, code)) {
+                // Without its root, what is left would be no document.
+                if (open.empty()) return std::nullopt;
+                excerpt.append(document.substr(keptUpTo, start - keptUpTo));
+                cutDepth = open.size();
+            }
+            if (tag.kind == Tag::kStart) open.push_back(tag.name);
+        }
+        if (cutDepth == open.size()) {
+            cutDepth = kNotCutting;
+            keptUpTo = scanner.Position();
+        }
+    }
+    return std::nullopt;
+}
