@@ -76,7 +76,8 @@ bool EnablePrivilege(HANDLE token, LUID privilege, bool enable) {
 
 LSTATUS SetKeyOwnerToAdministrators(const char* subkey, REGSAM view) {
     LSTATUS status;
-    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, GENERIC_READ | WRITE_OWNER | view, nullptr, &status);
+    // WRITE_OWNER alone: it is all that the take-ownership privilege grants on a key that lets nobody read it.
+    const UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, subkey, WRITE_OWNER | view, nullptr, &status);
     if (!key) return status;
 
     AdministratorsSid administrators;

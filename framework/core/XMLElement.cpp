@@ -71,8 +71,8 @@ bool CXMLElement::AttribBool(std::string_view name, bool fallback) const { retur
 
 CXMLElement& CXMLElement::SetAttrib(std::string_view name, std::string_view value) {
     Attribute added;
-    added.name << name;
-    added.value << value;
+    added.name << Utf8Prefix(name, decltype(added.name)::kCapacity);
+    added.value << Utf8Prefix(value, decltype(added.value)::kCapacity);
     const auto existing = std::ranges::find(m_attributes, added.name, &Attribute::name);
     if (existing != m_attributes.end()) {
         *existing = added;

@@ -43,7 +43,8 @@ public:
     long AttribLong(std::string_view name, long fallback = 0) const;
     double AttribDouble(std::string_view name, double fallback = 0) const;
     bool AttribBool(std::string_view name, bool fallback = false) const;
-    // Replaces the value of an attribute of that name, or appends one.
+    // Replaces the value of an attribute of that name, or appends one. A name or value longer than the attribute holds
+    // is cut before the first character that does not fit whole: half a character would be written as "?".
     CXMLElement& SetAttrib(std::string_view name, std::string_view value);
 
     // In document order: all children, or those of one name.

@@ -232,6 +232,15 @@ TEST_F(Registry, TakingOwnershipPutsAdministratorsBehindTheDenyEntries) {
     EXPECT_EQ(SidText(owner), "S-1-5-32-544");
 }
 
+// An administrator may take any key, even one that lets nobody read it. Windows grants the take-ownership privilege's
+// holder WRITE_OWNER and nothing more; Wine knows no such grant, so the key's own list gives it here.
+TEST_F(Registry, TakingOwnershipAsksForNoRightToRead) {
+    const UniqueKey key = KeyWithSecurity("k", "O:SYD:(A;;WO;;;BA)");
+    EXPECT_EQ(TakeKeyOwnership("k"), ERROR_SUCCESS);
+    EXPECT_THAT(AccessListOf(key.get()),
+                ElementsAre("allow S-1-5-32-544 0xf003f flags 3", "allow S-1-5-32-544 0x80000"));
+}
+
 TEST_F(Registry, AnEmptyAccessListGetsTheAdministratorsEntryAlone) {
     // Such a list refuses everyone, but its owner may still read and change it.
     const UniqueKey key = KeyWithSecurity("k", "O:BAD:");

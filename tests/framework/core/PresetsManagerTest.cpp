@@ -198,6 +198,24 @@ TEST_F(Presets, ALongNameIsCutOnceAndSavingAgainOverwritesIt) {
     }
 }
 
+// Another program may write a longer name, whose cut then falls inside a character.
+TEST_F(Presets, ALongNameFromAnotherFileIsReadWholeCharactersAndSavedOverItself) {
+    Open(Preset(std::string(126, 'a') + "\xC3\xA9z", 1));
+    EXPECT_EQ(LoadMenu({}), kErrCancelled);
+    const auto item = std::ranges::find_if(menu, [](const std::wstring& text) { return text.starts_with(L"aaa"); });
+    ASSERT_NE(item, menu.end());
+    EXPECT_EQ(*item, std::wstring(126, L'a'));
+    ASSERT_EQ(LoadMenu({*item}), kNoError);
+    algorithm.UpdateParamRealWorld(kBalance, 2);
+    ASSERT_EQ(SaveMenu({L"Save"}), kNoError);
+    ASSERT_EQ(SaveMenu({L"Save"}), kNoError);
+
+    CPresetsFileInfo saved;
+    ASSERT_EQ(ReadPresetsFile(TCStPath(file), kMenuItemUserPreset, saved), kNoError);
+    ASSERT_EQ(saved.presets.size(), 1u);
+    EXPECT_EQ(saved.presets[0].GetPresetName(), std::string(126, 'a'));
+}
+
 TEST_F(Presets, TheDefaultPresetIsTheSaveItemOfTypeTen) {
     const UniqueMenu native(CreatePopupMenu());
     CMenuDescription description(native.get());

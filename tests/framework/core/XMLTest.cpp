@@ -60,10 +60,13 @@ TEST(XML, WhatIsWrittenReadsBackEqual) {
 
 TEST(XML, BytesThatXMLCannotHoldDoNotSpoilTheDocument) {
     CXMLElement root("root", "a\x01\xE9z\xED\xA0\x80");
+    root.SetAttrib("bytes", "a\x01\xE9z");
+    // A value is cut where a whole character ends, so it reads back as it is held.
     root.SetAttrib("cut", std::string(126, 'x') + "\xC3\xA9");
     const CXMLElement read = ParseXML(WriteXML(root)).value();
     EXPECT_EQ(read.GetText(), "a??z???");
-    EXPECT_EQ(read.AttribText("cut"), std::string(126, 'x') + "?");
+    EXPECT_EQ(read.AttribText("bytes"), "a??z");
+    EXPECT_EQ(read.AttribText("cut"), std::string(126, 'x'));
 }
 
 TEST(XML, RefusesMalformedAndBottomlessDocuments) {
