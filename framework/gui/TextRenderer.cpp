@@ -157,8 +157,7 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(Face& face, wchar_t letter) {
     for (int y = 0; y < room.Height(); ++y) {
         for (int x = 0; x < room.Width(); ++x) {
             if (inkAt(x, y) == 0) continue;
-            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
-                   std::max(ink.bottom, y + 1)};
+            ink = ink.Around({x, y, x + 1, y + 1});
         }
     }
     if (!ink.IsEmpty() && (ink.left == 0 || ink.top == 0 || ink.right == room.Width() || ink.bottom == room.Height())) {
@@ -194,8 +193,10 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
     const auto sourceRow = [&](int y) { return sourceBaseline - face.SourceHeight(baseline - y); };
     const int sourceWidth = area.Width() * scale, sourceHeight = sourceRow(area.bottom);
     const int pen = Round((left - area.left) * scale);
-    if (!ComposeLine(face, line, pen, sourceBaseline, sourceWidth, sourceHeight)) {
+    std::optional<PixelBox> ink = ComposeLine(face, line, pen, sourceBaseline, sourceWidth, sourceHeight);
+    if (!ink) {
         if (!PrepareScratch(sourceWidth, sourceHeight)) return;
+        ink = PixelBox{0, 0, sourceWidth, sourceHeight};
         DrawLineWithGdi(face, line, pen, sourceBaseline, sourceWidth, sourceHeight);
         for (int y = 0; y < sourceHeight; ++y) {
             const uint32_t* row = m_scratch.pixels + y * m_scratch.width;
@@ -204,11 +205,13 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
         }
     }
 
+    // Only the pixels over ink can change.
+    const int firstColumn = ink->left / scale, endColumn = (ink->right + scale - 1) / scale;
     for (int y = area.top; y < area.bottom; ++y) {
         const int firstRow = sourceRow(y), rowCount = sourceRow(y + 1) - firstRow;
-        if (rowCount <= 0) continue;
-        const uint8_t* block = m_line.data() + firstRow * sourceWidth;
-        for (uint8_t& coverage : mask.Row(y)) {
+        if (rowCount <= 0 || firstRow + rowCount <= ink->top || firstRow >= ink->bottom) continue;
+        const uint8_t* block = m_line.data() + firstRow * sourceWidth + firstColumn * scale;
+        for (uint8_t& coverage : mask.Row(y).subspan(firstColumn, endColumn - firstColumn)) {
             int sum = 0;
             for (int row = 0; row < rowCount; ++row) {
                 for (int column = 0; column < scale; ++column) sum += block[row * sourceWidth + column];
@@ -219,26 +222,29 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
     }
 }
 
-bool TextRenderer::ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width, int height) {
+std::optional<PixelBox> TextRenderer::ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width,
+                                                  int height) {
     m_line.assign(size_t(width) * height, 0);
+    PixelBox ink;
     int pen = x;
     for (const wchar_t letter : line) {
         const Glyph& glyph = GetGlyph(face, letter);
-        if (!glyph.usable) return false;
+        if (!glyph.usable) return std::nullopt;
         const PixelBox placed = glyph.ink.Moved(pen, baseline);
         const PixelBox shown = placed.Within({0, 0, width, height});
+        if (!shown.IsEmpty()) ink = ink.IsEmpty() ? shown : ink.Around(shown);
         for (int y = shown.top; y < shown.bottom; ++y) {
             const uint8_t* from = &glyph.coverage[(y - placed.top) * placed.Width() + shown.left - placed.left];
             uint8_t* to = &m_line[y * width + shown.left];
             for (int i = 0; i < shown.Width(); ++i) {
                 if (from[i] == 0) continue;
-                if (to[i] != 0) return false;
+                if (to[i] != 0) return std::nullopt;
                 to[i] = from[i];
             }
         }
         pen += glyph.advance;
     }
-    return true;
+    return ink;
 }
 
 void TextRenderer::DrawLineWithGdi(const Face& face, std::wstring_view line, int x, int baseline, int width,

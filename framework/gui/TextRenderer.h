@@ -59,9 +59,9 @@ private:
     // The advance of the line in the oversampled font's pixels, when every letter of it is usable.
     std::optional<int> CachedWidth(Face& face, std::wstring_view line);
     void RenderLine(Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask);
-    // Fills the line picture of `width` by `height` with the line whose pen starts at (x, baseline). Fails where two
-    // letters' ink meets, since GDI's own blending of them is not the sum.
-    bool ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width, int height);
+    // Fills the line picture of `width` by `height` with the line whose pen starts at (x, baseline), and returns the
+    // box around its ink. Fails where two letters' ink meets, since GDI's own blending of them is not the sum.
+    std::optional<PixelBox> ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width, int height);
     void DrawLineWithGdi(const Face& face, std::wstring_view line, int x, int baseline, int width, int height);
     bool PrepareScratch(int width, int height);
 
