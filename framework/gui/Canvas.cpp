@@ -92,8 +92,9 @@ void Canvas::Draw(const CoverageMask& mask, int x, int y, TCRGBAColor color, dou
     for (int line = area.top; line < area.bottom; ++line) {
         const uint8_t* coverage = &mask.Row(line - y)[area.left - placed.left];
         uint32_t* to = At(area.left, line);
-        for (int i = SkipZeros(coverage, 0, count); i < count; i = SkipZeros(coverage, i + 1, count)) {
-            Blend(to[i], Scale(source, coverage[i]));
+        for (int i = SkipZeros(coverage, 0, count); i < count; i = SkipZeros(coverage, i, count)) {
+            // A run of ink is blended without looking for zeros again at each pixel.
+            for (; i < count && coverage[i] != 0; ++i) Blend(to[i], Scale(source, coverage[i]));
         }
     }
 }
