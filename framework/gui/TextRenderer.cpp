@@ -198,6 +198,7 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
         if (!PrepareScratch(sourceWidth, sourceHeight)) return;
         ink = PixelBox{0, 0, sourceWidth, sourceHeight};
         DrawLineWithGdi(face, line, pen, sourceBaseline, sourceWidth, sourceHeight);
+        m_line.resize(size_t(sourceWidth) * sourceHeight);
         for (int y = 0; y < sourceHeight; ++y) {
             const uint32_t* row = m_scratch.pixels + y * m_scratch.width;
             std::transform(row, row + sourceWidth, m_line.begin() + y * sourceWidth,
@@ -205,44 +206,63 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
         }
     }
 
-    // Only the pixels over ink can change.
+    // Only the pixels over ink can change, and rows without ink add nothing.
     const int firstColumn = ink->left / scale, endColumn = (ink->right + scale - 1) / scale;
+    std::vector<int> sums(endColumn - firstColumn);
     for (int y = area.top; y < area.bottom; ++y) {
         const int firstRow = sourceRow(y), rowCount = sourceRow(y + 1) - firstRow;
-        if (rowCount <= 0 || firstRow + rowCount <= ink->top || firstRow >= ink->bottom) continue;
-        const uint8_t* block = m_line.data() + firstRow * sourceWidth + firstColumn * scale;
-        for (uint8_t& coverage : mask.Row(y).subspan(firstColumn, endColumn - firstColumn)) {
-            int sum = 0;
-            for (int row = 0; row < rowCount; ++row) {
-                for (int column = 0; column < scale; ++column) sum += block[row * sourceWidth + column];
+        const int firstInked = std::max(firstRow, ink->top), endInked = std::min(firstRow + rowCount, ink->bottom);
+        if (rowCount <= 0 || firstInked >= endInked) continue;
+        std::ranges::fill(sums, 0);
+        for (int row = firstInked; row < endInked; ++row) {
+            const uint8_t* source = m_line.data() + (row - ink->top) * sourceWidth + firstColumn * scale;
+            for (int& sum : sums) {
+                for (int column = 0; column < scale; ++column) sum += *source++;
             }
-            if (sum != 0) coverage = std::max(coverage, Emphasise(sum / (rowCount * scale)));
-            block += scale;
+        }
+        const std::span<uint8_t> covered = mask.Row(y).subspan(firstColumn, sums.size());
+        for (size_t i = 0; i < sums.size(); ++i) {
+            if (sums[i] != 0) covered[i] = std::max(covered[i], Emphasise(sums[i] / (rowCount * scale)));
         }
     }
 }
 
 std::optional<PixelBox> TextRenderer::ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width,
                                                   int height) {
-    m_line.assign(size_t(width) * height, 0);
+    // Where each letter goes, so that only the rows with ink are cleared and filled.
+    std::vector<std::pair<const Glyph*, PixelBox>> placed;
     PixelBox ink;
-    int pen = x;
-    for (const wchar_t letter : line) {
+    for (int pen = x; const wchar_t letter : line) {
         const Glyph& glyph = GetGlyph(face, letter);
         if (!glyph.usable) return std::nullopt;
-        const PixelBox placed = glyph.ink.Moved(pen, baseline);
-        const PixelBox shown = placed.Within({0, 0, width, height});
-        if (!shown.IsEmpty()) ink = ink.IsEmpty() ? shown : ink.Around(shown);
+        const PixelBox box = glyph.ink.Moved(pen, baseline), shown = box.Within({0, 0, width, height});
+        if (!shown.IsEmpty()) {
+            placed.emplace_back(&glyph, box);
+            ink = ink.IsEmpty() ? shown : ink.Around(shown);
+        }
+        pen += glyph.advance;
+    }
+
+    m_line.assign(size_t(width) * ink.Height(), 0);
+    int reached = ink.left;
+    for (const auto& [glyph, box] : placed) {
+        const PixelBox shown = box.Within(ink);
+        // A letter whose ink lies wholly to the right of that before it meets none of it.
+        const bool apart = shown.left >= reached;
+        reached = std::max(reached, shown.right);
         for (int y = shown.top; y < shown.bottom; ++y) {
-            const uint8_t* from = &glyph.coverage[(y - placed.top) * placed.Width() + shown.left - placed.left];
-            uint8_t* to = &m_line[y * width + shown.left];
+            const uint8_t* from = &glyph->coverage[(y - box.top) * box.Width() + shown.left - box.left];
+            uint8_t* to = &m_line[(y - ink.top) * width + shown.left];
+            if (apart) {
+                std::copy_n(from, shown.Width(), to);
+                continue;
+            }
             for (int i = 0; i < shown.Width(); ++i) {
                 if (from[i] == 0) continue;
                 if (to[i] != 0) return std::nullopt;
                 to[i] = from[i];
             }
         }
-        pen += glyph.advance;
     }
     return ink;
 }

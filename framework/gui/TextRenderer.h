@@ -59,8 +59,9 @@ private:
     // The advance of the line in the oversampled font's pixels, when every letter of it is usable.
     std::optional<int> CachedWidth(Face& face, std::wstring_view line);
     void RenderLine(Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask);
-    // Fills the line picture of `width` by `height` with the line whose pen starts at (x, baseline), and returns the
-    // box around its ink. Fails where two letters' ink meets, since GDI's own blending of them is not the sum.
+    // Fills the line picture with the line whose pen starts at (x, baseline) in a box of `width` by `height`, and
+    // returns the box around its ink, whose rows alone the picture holds. Fails where two letters' ink meets, since
+    // GDI's own blending of them is not the sum.
     std::optional<PixelBox> ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width, int height);
     void DrawLineWithGdi(const Face& face, std::wstring_view line, int x, int baseline, int width, int height);
     bool PrepareScratch(int width, int height);
@@ -71,6 +72,6 @@ private:
     UniqueMemoryDC m_dc;
     // Kept, since a change of bitmap makes GDI set the whole context up again.
     std::optional<ScopedSelection> m_scratchSelection;
-    // The coverage of one oversampled line, row after row.
+    // The coverage of one oversampled line, row after row, from the top of its ink or of its box.
     std::vector<uint8_t> m_line;
 };
