@@ -1,5 +1,6 @@
 #include "framework/gui/Canvas.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -88,12 +89,16 @@ void Canvas::Draw(const CoverageMask& mask, int x, int y, TCRGBAColor color, dou
     const PixelBox area = placed.Within(m_clip);
     const uint32_t source = Premultiply(color, opacity);
     const int count = area.Width();
+    // The colour at each coverage, worked out once for the many pixels of a curve.
+    std::array<uint32_t, kFull + 1> shades;
+    for (uint32_t coverage = 0; coverage <= kFull; ++coverage) shades[coverage] = Scale(source, coverage);
 
     for (int line = area.top; line < area.bottom; ++line) {
         const uint8_t* coverage = &mask.Row(line - y)[area.left - placed.left];
         uint32_t* to = At(area.left, line);
-        for (int i = SkipZeros(coverage, 0, count); i < count; i = SkipZeros(coverage, i + 1, count)) {
-            Blend(to[i], Scale(source, coverage[i]));
+        for (int i = SkipZeros(coverage, 0, count); i < count; i = SkipZeros(coverage, i, count)) {
+            // A run of ink is blended without looking for zeros again at each pixel.
+            for (; i < count && coverage[i] != 0; ++i) Blend(to[i], shades[coverage[i]]);
         }
     }
 }

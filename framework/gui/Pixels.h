@@ -27,6 +27,11 @@ struct PixelBox {
         return common.IsEmpty() ? PixelBox{} : common;
     }
 
+    PixelBox Around(const PixelBox& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+
     // For a box that lies within some 16-bit rectangle.
     TURect<short> ToRect() const { return TURect<short>(top, left, bottom, right); }
 };

@@ -29,8 +29,9 @@ uint8_t Emphasise(int coverage) {
     return table[coverage];
 }
 
+constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+
 int GlyphHeight(HDC dc, wchar_t letter, int fallback) {
-    constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
     GLYPHMETRICS metrics{};
     const bool known = GetGlyphOutlineW(dc, letter, GGO_METRICS, &metrics, 0, nullptr, &kIdentity) != GDI_ERROR;
     return known && metrics.gmptGlyphOrigin.y > 0 ? metrics.gmptGlyphOrigin.y : fallback;
@@ -52,7 +53,8 @@ TextRenderer::TextRenderer(HMODULE module) : m_privateFonts(module), m_dc(Create
 int TextRenderer::LineHeight(const TCFontInfo& font) { return Round(font.GetSize() * kLineSpacing); }
 
 double TextRenderer::MeasureLine(const TCFontInfo& font, std::wstring_view line) {
-    const Face& face = GetFace(font);
+    Face& face = GetFace(font);
+    if (const std::optional<int> width = CachedWidth(face, line)) return double(*width) / face.oversampling;
     const ScopedSelection selection(m_dc.get(), face.font.get());
     SIZE size{};
     GetTextExtentPoint32W(m_dc.get(), line.data(), int(line.size()), &size);
@@ -67,7 +69,7 @@ TextLayout TextRenderer::LayoutFor(const TCFontInfo& font, int width, int height
 CoverageMask TextRenderer::Render(const TCFontInfo& font, std::wstring_view text, ETextJustification justification,
                                   int width, int height) {
     const std::vector<std::wstring_view> lines = LayoutFor(font, width, height).BreakLines(text);
-    const Face& face = GetFace(font);
+    Face& face = GetFace(font);
     const double em = font.GetSize();
 
     // What is centred runs from the top of the first line's capitals to the last baseline.
@@ -103,7 +105,7 @@ int TextRenderer::Face::SourceHeight(int height) const {
     return smallHeight + DivideRounded((height - small) * (capitalHeight - smallHeight), capital - small);
 }
 
-const TextRenderer::Face& TextRenderer::GetFace(const TCFontInfo& font) {
+TextRenderer::Face& TextRenderer::GetFace(const TCFontInfo& font) {
     const auto known = std::ranges::find(m_faces, font, &Face::info);
     if (known != m_faces.end()) return *known;
 
@@ -124,7 +126,63 @@ const TextRenderer::Face& TextRenderer::GetFace(const TCFontInfo& font) {
                                 GlyphHeight(m_dc.get(), L'H', em * 3 / 4));
 }
 
-void TextRenderer::RenderLine(const Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask) {
+const TextRenderer::Glyph& TextRenderer::GetGlyph(Face& face, wchar_t letter) {
+    const auto [entry, isNew] = face.glyphs.try_emplace(letter);
+    Glyph& glyph = entry->second;
+    // Half of a surrogate pair is no letter.
+    if (!isNew || (letter >= 0xD800 && letter <= 0xDFFF)) return glyph;
+
+    const ScopedSelection selection(m_dc.get(), face.font.get());
+    WORD index = 0;
+    SIZE advance{};
+    GLYPHMETRICS metrics{};
+    if (GetGlyphIndicesW(m_dc.get(), &letter, 1, &index, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR || index == 0xFFFF ||
+        !GetTextExtentPoint32W(m_dc.get(), &letter, 1, &advance) ||
+        GetGlyphOutlineW(m_dc.get(), letter, GGO_METRICS, &metrics, 0, nullptr, &kIdentity) == GDI_ERROR) {
+        return glyph;
+    }
+
+    // Smoothing may reach a little beyond the outline's box, so the letter is drawn with room around it, and ink
+    // that touches the edge of that room is taken as a sign that some was lost.
+    constexpr int kRoom = 4;
+    const int originX = metrics.gmptGlyphOrigin.x, originY = metrics.gmptGlyphOrigin.y;
+    const PixelBox room{std::min(originX, 0) - kRoom, -std::max(originY, 0) - kRoom,
+                        std::max<int>(advance.cx, originX + int(metrics.gmBlackBoxX)) + kRoom,
+                        std::max<int>(int(metrics.gmBlackBoxY) - originY, 0) + kRoom};
+    if (!PrepareScratch(room.Width(), room.Height())) return glyph;
+    DrawLineWithGdi(face, {&letter, 1}, -room.left, -room.top, room.Width(), room.Height());
+
+    const auto inkAt = [&](int x, int y) { return uint8_t(m_scratch.pixels[y * m_scratch.width + x]); };
+    PixelBox ink{room.Width(), room.Height(), 0, 0};
+    for (int y = 0; y < room.Height(); ++y) {
+        for (int x = 0; x < room.Width(); ++x) {
+            if (inkAt(x, y) == 0) continue;
+            ink = ink.Around({x, y, x + 1, y + 1});
+        }
+    }
+    if (!ink.IsEmpty() && (ink.left == 0 || ink.top == 0 || ink.right == room.Width() || ink.bottom == room.Height())) {
+        return glyph;
+    }
+    for (int y = ink.top; y < ink.bottom; ++y) {
+        for (int x = ink.left; x < ink.right; ++x) glyph.coverage.push_back(inkAt(x, y));
+    }
+    glyph.advance = advance.cx;
+    glyph.ink = ink.Moved(room.left, room.top);
+    glyph.usable = true;
+    return glyph;
+}
+
+std::optional<int> TextRenderer::CachedWidth(Face& face, std::wstring_view line) {
+    int width = 0;
+    for (const wchar_t letter : line) {
+        const Glyph& glyph = GetGlyph(face, letter);
+        if (!glyph.usable) return std::nullopt;
+        width += glyph.advance;
+    }
+    return width;
+}
+
+void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask) {
     const double em = face.info.GetSize();
     const PixelBox area = mask.Box().Within(
         {mask.Box().left, baseline - Round(em * kInkAbove), mask.Box().right, baseline + Round(em * kInkBelow)});
@@ -133,32 +191,96 @@ void TextRenderer::RenderLine(const Face& face, std::wstring_view line, double l
     const int scale = face.oversampling;
     const int sourceBaseline = face.SourceHeight(baseline - area.top);
     const auto sourceRow = [&](int y) { return sourceBaseline - face.SourceHeight(baseline - y); };
-    const RECT source{0, 0, area.Width() * scale, sourceRow(area.bottom)};
-    if (m_scratch.width < source.right || m_scratch.height < source.bottom) {
-        m_scratchSelection.reset();
-        m_scratch = PixelSurface::Create(std::max<int>(m_scratch.width, source.right),
-                                         std::max<int>(m_scratch.height, source.bottom));
-        if (!m_scratch.bitmap) return;
-        m_scratchSelection.emplace(m_dc.get(), m_scratch.bitmap.get());
-    }
-
-    const ScopedSelection font(m_dc.get(), face.font.get());
-    PatBlt(m_dc.get(), 0, 0, source.right, source.bottom, BLACKNESS);
-    ExtTextOutW(m_dc.get(), Round((left - area.left) * scale), sourceBaseline, ETO_CLIPPED, &source, line.data(),
-                UINT(line.size()), nullptr);
-    GdiFlush();
-
-    for (int y = area.top; y < area.bottom; ++y) {
-        const int firstRow = sourceRow(y), rowCount = sourceRow(y + 1) - firstRow;
-        if (rowCount <= 0) continue;
-        const uint32_t* block = m_scratch.pixels + firstRow * m_scratch.width;
-        for (uint8_t& coverage : mask.Row(y)) {
-            int sum = 0;
-            for (int row = 0; row < rowCount; ++row) {
-                for (int column = 0; column < scale; ++column) sum += block[row * m_scratch.width + column] & 0xFF;
-            }
-            if (sum != 0) coverage = std::max(coverage, Emphasise(sum / (rowCount * scale)));
-            block += scale;
+    const int sourceWidth = area.Width() * scale, sourceHeight = sourceRow(area.bottom);
+    const int pen = Round((left - area.left) * scale);
+    std::optional<PixelBox> ink = ComposeLine(face, line, pen, sourceBaseline, sourceWidth, sourceHeight);
+    if (!ink) {
+        if (!PrepareScratch(sourceWidth, sourceHeight)) return;
+        ink = PixelBox{0, 0, sourceWidth, sourceHeight};
+        DrawLineWithGdi(face, line, pen, sourceBaseline, sourceWidth, sourceHeight);
+        m_line.resize(size_t(sourceWidth) * sourceHeight);
+        for (int y = 0; y < sourceHeight; ++y) {
+            const uint32_t* row = m_scratch.pixels + y * m_scratch.width;
+            std::transform(row, row + sourceWidth, m_line.begin() + y * sourceWidth,
+                           [](uint32_t pixel) { return uint8_t(pixel); });
         }
     }
+
+    // Only the pixels over ink can change, and rows without ink add nothing.
+    const int firstColumn = ink->left / scale, endColumn = (ink->right + scale - 1) / scale;
+    std::vector<int> sums(endColumn - firstColumn);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int firstRow = sourceRow(y), rowCount = sourceRow(y + 1) - firstRow;
+        const int firstInked = std::max(firstRow, ink->top), endInked = std::min(firstRow + rowCount, ink->bottom);
+        if (rowCount <= 0 || firstInked >= endInked) continue;
+        std::ranges::fill(sums, 0);
+        for (int row = firstInked; row < endInked; ++row) {
+            const uint8_t* source = m_line.data() + (row - ink->top) * sourceWidth + firstColumn * scale;
+            for (int& sum : sums) {
+                for (int column = 0; column < scale; ++column) sum += *source++;
+            }
+        }
+        const std::span<uint8_t> covered = mask.Row(y).subspan(firstColumn, sums.size());
+        for (size_t i = 0; i < sums.size(); ++i) {
+            if (sums[i] != 0) covered[i] = std::max(covered[i], Emphasise(sums[i] / (rowCount * scale)));
+        }
+    }
+}
+
+std::optional<PixelBox> TextRenderer::ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width,
+                                                  int height) {
+    // Where each letter goes, so that only the rows with ink are cleared and filled.
+    std::vector<std::pair<const Glyph*, PixelBox>> placed;
+    PixelBox ink;
+    for (int pen = x; const wchar_t letter : line) {
+        const Glyph& glyph = GetGlyph(face, letter);
+        if (!glyph.usable) return std::nullopt;
+        const PixelBox box = glyph.ink.Moved(pen, baseline), shown = box.Within({0, 0, width, height});
+        if (!shown.IsEmpty()) {
+            placed.emplace_back(&glyph, box);
+            ink = ink.IsEmpty() ? shown : ink.Around(shown);
+        }
+        pen += glyph.advance;
+    }
+
+    m_line.assign(size_t(width) * ink.Height(), 0);
+    int reached = ink.left;
+    for (const auto& [glyph, box] : placed) {
+        const PixelBox shown = box.Within(ink);
+        // A letter whose ink lies wholly to the right of that before it meets none of it.
+        const bool apart = shown.left >= reached;
+        reached = std::max(reached, shown.right);
+        for (int y = shown.top; y < shown.bottom; ++y) {
+            const uint8_t* from = &glyph->coverage[(y - box.top) * box.Width() + shown.left - box.left];
+            uint8_t* to = &m_line[(y - ink.top) * width + shown.left];
+            if (apart) {
+                std::copy_n(from, shown.Width(), to);
+                continue;
+            }
+            for (int i = 0; i < shown.Width(); ++i) {
+                if (from[i] == 0) continue;
+                if (to[i] != 0) return std::nullopt;
+                to[i] = from[i];
+            }
+        }
+    }
+    return ink;
+}
+
+void TextRenderer::DrawLineWithGdi(const Face& face, std::wstring_view line, int x, int baseline, int width,
+                                   int height) {
+    const RECT box{0, 0, width, height};
+    const ScopedSelection font(m_dc.get(), face.font.get());
+    PatBlt(m_dc.get(), 0, 0, width, height, BLACKNESS);
+    ExtTextOutW(m_dc.get(), x, baseline, ETO_CLIPPED, &box, line.data(), UINT(line.size()), nullptr);
+    GdiFlush();
+}
+
+bool TextRenderer::PrepareScratch(int width, int height) {
+    if (m_scratch.width >= width && m_scratch.height >= height) return true;
+    m_scratchSelection.reset();
+    m_scratch = PixelSurface::Create(std::max(m_scratch.width, width), std::max(m_scratch.height, height));
+    if (!m_scratch.bitmap) return false;
+    m_scratchSelection.emplace(m_dc.get(), m_scratch.bitmap.get());
+    return true;
 }

@@ -3,6 +3,8 @@
 #include <list>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/gui/FontInfo.h"
 #include "framework/gui/PixelSurface.h"
@@ -30,18 +32,39 @@ public:
                         int height);
 
 private:
+    // A letter as the font draws it alone, in the oversampled font's pixels: the ink lies at `ink` from the pen's
+    // position on the baseline.
+    struct Glyph {
+        int advance = 0;
+        PixelBox ink;
+        std::vector<uint8_t> coverage;
+        // False where the font has no glyph of its own or its ink could not be caught whole; lines with such a letter
+        // are left to GDI.
+        bool usable = false;
+    };
+
     struct Face {
         TCFontInfo info;
         UniqueFont font;
         int oversampling;
         // In the oversampled font's pixels.
         int smallHeight, capitalHeight;
+        std::unordered_map<wchar_t, Glyph> glyphs;
 
         int SourceHeight(int height) const;
     };
 
-    const Face& GetFace(const TCFontInfo& font);
-    void RenderLine(const Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask);
+    Face& GetFace(const TCFontInfo& font);
+    const Glyph& GetGlyph(Face& face, wchar_t letter);
+    // The advance of the line in the oversampled font's pixels, when every letter of it is usable.
+    std::optional<int> CachedWidth(Face& face, std::wstring_view line);
+    void RenderLine(Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask);
+    // Fills the line picture with the line whose pen starts at (x, baseline) in a box of `width` by `height`, and
+    // returns the box around its ink, whose rows alone the picture holds. Fails where two letters' ink meets, since
+    // GDI's own blending of them is not the sum.
+    std::optional<PixelBox> ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width, int height);
+    void DrawLineWithGdi(const Face& face, std::wstring_view line, int x, int baseline, int width, int height);
+    bool PrepareScratch(int width, int height);
 
     PrivateFonts m_privateFonts;
     std::list<Face> m_faces;
@@ -49,4 +72,6 @@ private:
     UniqueMemoryDC m_dc;
     // Kept, since a change of bitmap makes GDI set the whole context up again.
     std::optional<ScopedSelection> m_scratchSelection;
+    // The coverage of one oversampled line, row after row, from the top of its ink or of its box.
+    std::vector<uint8_t> m_line;
 };

@@ -114,6 +114,56 @@ TEST_F(PanelWindow, AnOwnedFrameIsTheWindowThatIsClosedMinimisedRaisedAndDragged
     EXPECT_FALSE(IsSubclassed(owner));
 }
 
+// A drag repaints only around what changed: the curve before and after, the marker and its readouts.
+TEST_F(PanelWindow, EachStepOfAMarkerDragLeavesWhatAWholeRepaintShows) {
+    const auto picture = [&] {
+        const TURect<short> view = GUI().GetDrawableRect();
+        std::vector<TCRGBAColor> pixels;
+        for (short y = view.top; y < view.bottom; ++y) {
+            for (short x = view.left; x < view.right; ++x) pixels.push_back(GUI().GetGM()->GetPixel({x, y}));
+        }
+        return pixels;
+    };
+    // Small and large steps on a slant, then sideways for the width of the band, and far beyond the plot.
+    const struct {
+        int h, v;
+        uint32_t modifiers;
+    } moves[] = {{3, -2, 0},
+                 {4, -4, 0},
+                 {9, -7, 0},
+                 {40, -30, 0},
+                 {-25, 60, 0},
+                 {1, 0, 0},
+                 {0, 1, 0},
+                 {30, 0, TP_MODIFIER_ALT},
+                 {-60, 0, TP_MODIFIER_ALT},
+                 {-400, -500, 0},
+                 {200, 200, 0}};
+    for (const char* layout : {"ORRA", "ORRO"}) {
+        SCOPED_TRACE(layout);
+        Open(layout);
+        host->Idle();
+        TPPoint pointer = Centre("Band 5 Marker");
+        host->MouseDown(pointer);
+        std::vector<TCRGBAColor> before = picture();
+        size_t changes = 0;
+        for (const auto& [h, v, modifiers] : moves) {
+            SCOPED_TRACE(testing::Message() << h << ", " << v);
+            pointer = {int16_t(pointer.h + h), int16_t(pointer.v + v)};
+            host->MouseMove(pointer, modifiers);
+            host->Idle();
+            const std::vector<TCRGBAColor> stepped = picture();
+            changes += stepped != before;
+            GUI().SetRefresh();
+            host->Idle();
+            EXPECT_TRUE(picture() == stepped);
+            before = stepped;
+        }
+        EXPECT_GE(changes, std::size(moves) - 1);
+        host->MouseUp(pointer);
+    }
+}
+
 TEST_F(PanelWindow, TheRightButtonIsIgnoredAndALinkShowsAHand) {
     Open();
     host->MouseDown(Centre("Movies"));

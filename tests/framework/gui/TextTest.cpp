@@ -1,5 +1,8 @@
 #include <set>
 
+#include "framework/gui/PixelSurface.h"
+#include "support/Encoding.h"
+
 #include "framework/gui/StaticText.h"
 #include "framework/gui/TextLayout.h"
 #include "tests/support/Drawing.h"
@@ -153,6 +156,83 @@ TEST_F(Text, ACopyDoesNotShareThePicture) {
     EXPECT_FALSE(m_text.NeedRefresh());
     Redraw(m_text);
     EXPECT_TRUE(Picture() == original);
+}
+
+// The ink of a picture, as rows of '#' for each pixel that is not black, within its box.
+std::vector<std::string> InkPattern(const auto& isInk, int width, int height) {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isInk(x, y)) continue;
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    std::vector<std::string> rows;
+    for (int y = top; y < bottom; ++y) {
+        std::string& row = rows.emplace_back();
+        for (int x = left; x < right; ++x) row += isInk(x, y) ? '#' : '.';
+    }
+    return rows;
+}
+
+// Letters are drawn from a store of single glyphs; whole lines, with letters that touch or overlap, must come out as
+// GDI draws them. Without smoothing the comparison is exact.
+TEST_F(Text, ALineOfPlainTextIsWhatGdiDrawsOfIt) {
+    const TCFontInfo plain("Test Sans", 14, false, false);
+    LOGFONTW description{};
+    description.lfHeight = -14;
+    description.lfWeight = FW_NORMAL;
+    description.lfCharSet = DEFAULT_CHARSET;
+    description.lfOutPrecision = OUT_TT_PRECIS;
+    description.lfQuality = NONANTIALIASED_QUALITY;
+    description.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    wcscpy(description.lfFaceName, L"Test Sans");
+    const UniqueFont font(CreateFontIndirectW(&description));
+    const UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
+    const PixelSurface surface = PixelSurface::Create(200, 60);
+    ASSERT_TRUE(font && surface.bitmap);
+    const ScopedSelection withBitmap(dc.get(), surface.bitmap.get()), withFont(dc.get(), font.get());
+    SetTextColor(dc.get(), RGB(255, 255, 255));
+    SetBkMode(dc.get(), TRANSPARENT);
+    SetTextAlign(dc.get(), TA_LEFT | TA_BASELINE);
+
+    m_text.SetFontInfo(plain);
+    m_text.SetJustification(ETextJustification::Left);
+    m_text.SetDrawableRect(Box(0, 0, kWidth, kHeight));
+    // "ff" and "fj" touch, the accent sits on the e, "__" joins.
+    for (const std::wstring text : {L"-12.5 dB 16 Hz", L"offjet __ WAVy", L"Caf\u00E9 e\u0301te\u0301"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        PatBlt(dc.get(), 0, 0, surface.width, surface.height, BLACKNESS);
+        ExtTextOutW(dc.get(), 20, 40, 0, nullptr, text.data(), UINT(text.size()), nullptr);
+        GdiFlush();
+        const auto gdi = InkPattern([&](int x, int y) { return (surface.pixels[y * surface.width + x] & 0xFF) != 0; },
+                                    surface.width, surface.height);
+
+        m_text.SetText(WideToUtf8(text));
+        Redraw(m_text);
+        EXPECT_EQ(InkPattern([&](int x, int y) { return At(short(x), short(y)) != kBlack; }, kWidth, kHeight), gdi);
+    }
+}
+
+// Which letters were met before, in which font and where, leaves no trace in the next picture.
+TEST_F(Text, ATextLooksTheSameInAFreshRendererAndAfterOthers) {
+    const TCFontInfo regular("Test Sans", 14), bold("Test Sans", 14, true), large("Test Sans", 17.5);
+    const std::string text = "2048 Hz";
+    const auto draw = [&](const TCFontInfo& font, const std::string& shown, ETextJustification justification) {
+        m_text.SetFontInfo(font);
+        m_text.SetJustification(justification);
+        m_text.SetText(shown);
+        Redraw(m_text);
+        return Picture();
+    };
+    const auto fresh = draw(regular, text, ETextJustification::Center);
+    for (const TCFontInfo& other : {bold, large, regular}) {
+        for (const auto justification : {ETextJustification::Left, ETextJustification::Right}) {
+            draw(other, "H 4 z0 28 " + text, justification);
+        }
+    }
+    EXPECT_TRUE(draw(regular, text, ETextJustification::Center) == fresh);
 }
 
 TEST_F(Text, ReadsFieldsAsAttributesOrChildrenAndWritesThemBack) {
