@@ -23,12 +23,20 @@ std::vector<Point> UsablePoints(std::span<const Point> points) {
     return usable;
 }
 
+// The library's floor and ceil are calls, which a rasteriser makes for every row. These take only values within the
+// range of an int, as all coordinates here are.
+int FloorOf(double value) {
+    const int truncated = int(value);
+    return truncated - (value < truncated);
+}
+
+int CeilOf(double value) { return -FloorOf(-value); }
+
 PixelBox BoxAround(std::span<const Point> points, double margin) {
     if (points.empty()) return {};
     const auto [left, right] = std::ranges::minmax(points, {}, &Point::h);
     const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::v);
-    return {int(std::floor(left.h - margin)), int(std::floor(top.v - margin)), int(std::ceil(right.h + margin)),
-            int(std::ceil(bottom.v + margin))};
+    return {FloorOf(left.h - margin), FloorOf(top.v - margin), CeilOf(right.h + margin), CeilOf(bottom.v + margin)};
 }
 
 uint8_t ToCoverage(double fraction) { return uint8_t(std::clamp(fraction, 0.0, 1.0) * 255 + 0.5); }
@@ -54,9 +62,19 @@ public:
           m_perRow(unitY * kScale),
           m_offset(((0.5 - origin.h) * unitX + (0.5 - origin.v) * unitY + 0.5 / kStepsPerPixel) * kScale) {}
 
-    int At(int x, int y) const {
-        return (m_offset + int64_t(x) * m_perColumn + int64_t(y) * m_perRow) >> kFractionBits;
-    }
+    // Goes from pixel to pixel along a row by sums, which give exactly what the products would.
+    class Walk {
+    public:
+        Walk(int64_t start, int32_t step) : m_value(start), m_step(step) {}
+        int Get() const { return int(m_value >> kFractionBits); }
+        void Next() { m_value += m_step; }
+
+    private:
+        int64_t m_value;
+        const int32_t m_step;
+    };
+
+    Walk From(int x, int y) const { return {m_offset + int64_t(x) * m_perColumn + int64_t(y) * m_perRow, m_perColumn}; }
 
 private:
     static constexpr int kFractionBits = 20;
@@ -88,16 +106,17 @@ double CoverSegment(CoverageMask& mask, Point from, Point to, double thickness, 
         // Of a long slanting segment's box, each row needs only the stretch around the line.
         if (box.Width() > kNarrowBox && std::abs(dy) > 1) {
             const double middle = from.h + (y + 0.5 - from.v) * dx / dy, spread = reach / std::abs(unitY);
-            left = std::clamp<double>(std::floor(middle - spread), left, right);
-            right = std::clamp<double>(std::ceil(middle + spread), left, right);
+            left = FloorOf(std::clamp<double>(middle - spread, left, right));
+            right = CeilOf(std::clamp<double>(middle + spread, left, right));
         }
         const std::span<uint8_t> row = mask.Row(y);
-        for (int x = left; x < right; ++x) {
+        Ruler::Walk acrossAt = crosswise.From(left, y), alongAt = lengthwise.From(left, y);
+        for (int x = left; x < right; ++x, acrossAt.Next(), alongAt.Next()) {
             uint8_t& coverage = row[x - mask.Box().left];
-            const int across = std::abs(crosswise.At(x, y));
+            const int across = std::abs(acrossAt.Get());
             if (std::min(edge - across, fullest) <= coverage) continue;
 
-            const int along = lengthwise.At(x, y), beyond = along - std::clamp(along, 0, end);
+            const int along = alongAt.Get(), beyond = along - std::clamp(along, 0, end);
             const int distance =
                 beyond == 0 ? across : int(std::sqrt(1.0 * across * across + 1.0 * beyond * beyond) + 0.5);
             int covered = std::min(edge - distance, fullest);
