@@ -32,11 +32,16 @@ uint32_t Premultiply(TCRGBAColor color, double opacity) {
     return Scale(solid, ToAlpha(opacity * color.alpha / kFull));
 }
 
-// The mask of a curve is nearly all zeros, so they are passed over a word at a time.
+// The mask of a curve is nearly all zeros, so they are passed over a word at a time. The copy into a word is a load,
+// where a comparison of memory would be a call.
 int SkipZeros(const uint8_t* bytes, int index, int count) {
-    constexpr uint8_t kZeros[8] = {};
-    constexpr int kStride = sizeof kZeros;
-    while (index + kStride <= count && std::memcmp(bytes + index, kZeros, kStride) == 0) index += kStride;
+    const auto isZero = [&](int at) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        return word == 0;
+    };
+    constexpr int kStride = sizeof(uint64_t);
+    while (index + kStride <= count && isZero(index)) index += kStride;
     while (index < count && bytes[index] == 0) ++index;
     return index;
 }
