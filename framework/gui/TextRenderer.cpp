@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "support/Encoding.h"
 #include "support/Text.h"
@@ -216,9 +217,13 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
         std::ranges::fill(sums, 0);
         for (int row = firstInked; row < endInked; ++row) {
             const uint8_t* source = m_line.data() + (row - ink->top) * sourceWidth + firstColumn * scale;
-            for (int& sum : sums) {
-                for (int column = 0; column < scale; ++column) sum += *source++;
-            }
+            const auto add = [&](auto columnsPerPixel) {
+                for (int& sum : sums) {
+                    for (int column = 0; column < columnsPerPixel; ++column) sum += *source++;
+                }
+            };
+            // The usual scale, as a count that the compiler knows, unrolls.
+            scale == kOversampling ? add(std::integral_constant<int, kOversampling>()) : add(scale);
         }
         const std::span<uint8_t> covered = mask.Row(y).subspan(firstColumn, sums.size());
         for (size_t i = 0; i < sums.size(); ++i) {
