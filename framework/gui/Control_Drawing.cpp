@@ -88,7 +88,9 @@ void cControl_X::UpdateTexts(size_t paramIndex) {
 void cControl_X::Show(Sprite& shown, const Sprite& next) {
     TURect<short> area = shown.GetRect();
     ShowArea(area, next.GetRect(), shown != next);
-    if (shown != next) shown = next;
+    if (shown == next) return;
+    shown = next;
+    if (m_owner && !m_picture.hidden) next.DecodeAhead(*m_owner->GetGM());
 }
 
 // Where something was is repainted, but no longer counts to the bounds once the control has moved.

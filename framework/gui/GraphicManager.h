@@ -64,6 +64,11 @@ public:
     virtual std::optional<TCPoint<short>> GetImageSize(short resID) const = 0;
     // Decodes a PNG resource at the first call. Null, with one trace line, when that fails.
     virtual const Texture* GetTexture(short resID) = 0;
+    // While opened, DecodeAhead hears of images that are to be drawn soon, and has them decoded meanwhile, off the
+    // calling thread. Closing forgets those that GetTexture has not asked for since. GetTexture gives the same either
+    // way.
+    virtual void SetDecodingAhead(bool open) = 0;
+    virtual void DecodeAhead(short resID) = 0;
     // Puts the top left corner of the texture's part `source` at `position`.
     virtual void DrawTexture(const Texture& texture, const TURect<short>& source, TCPoint<short> position,
                              double opacity = 1) = 0;

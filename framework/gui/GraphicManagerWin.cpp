@@ -8,7 +8,7 @@
 #include "framework/gui/PngDecoder.h"
 #include "framework/gui/Rasteriser.h"
 #include "framework/gui/TextRenderer.h"
-#include "support/Trace.h"
+#include "framework/gui/TextureStore.h"
 
 struct RenderedText {
     CoverageMask mask;
@@ -73,15 +73,9 @@ public:
 
     std::optional<TCPoint<short>> GetImageSize(short resID) const override { return ReadPngSize(ImageFile(resID)); }
 
-    const Texture* GetTexture(short resID) override {
-        const auto [entry, isNew] = m_textures.try_emplace(resID);
-        std::optional<Texture>& texture = entry->second;
-        if (isNew) {
-            texture = m_decoder.Decode(ImageFile(resID));
-            if (!texture) TRACE(kLibraryTraceLevel, "Image %d could not be decoded", resID);
-        }
-        return texture ? &*texture : nullptr;
-    }
+    const Texture* GetTexture(short resID) override { return m_textures.Get(resID); }
+    void SetDecodingAhead(bool open) override { m_textures.SetDecodingAhead(open); }
+    void DecodeAhead(short resID) override { m_textures.DecodeAhead(resID); }
 
     void DrawTexture(const Texture& texture, const TURect<short>& source, TCPoint<short> position,
                      double opacity) override {
@@ -136,9 +130,7 @@ private:
     double m_opacity = 1;
     std::vector<TURect<short>> m_presented;
 
-    PngDecoder m_decoder;
-    // An image that failed stays as an empty entry, so that it is tried only once.
-    std::map<short, std::optional<Texture>> m_textures;
+    TextureStore m_textures{[this](short resID) { return ImageFile(resID); }};
     TextRenderer m_textRenderer;
     std::map<const RenderedText*, std::unique_ptr<RenderedText>> m_texts;
 };

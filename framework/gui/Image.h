@@ -9,8 +9,8 @@
 class CGraphicManagerAbs;
 class Texture;
 
-// One image of the skin: a cheap value that names a PNG resource. The graphic manager decodes and owns the pixels, the
-// first time that they are drawn. An image that is not valid or cannot be decoded draws nothing.
+// One image of the skin: a cheap value that names a PNG resource. The graphic manager decodes and owns the pixels, by
+// the time that they are first drawn. An image that is not valid or cannot be decoded draws nothing.
 class TRESK_API CTQImage : public CXMLable {
 public:
     static constexpr short kNoImage = -1;

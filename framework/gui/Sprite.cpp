@@ -20,6 +20,10 @@ void Sprite::Draw(CGraphicManagerAbs& manager) const {
     if (m_rect.Intersects(manager.GetClip())) m_image.DrawFrame(manager, m_frame, m_frameCount, m_rect.TopLeft());
 }
 
+void Sprite::DecodeAhead(CGraphicManagerAbs& manager) const {
+    if (m_image.IsValid()) manager.DecodeAhead(m_image.GetResID());
+}
+
 bool Sprite::operator==(const Sprite& other) const {
     return m_image.GetResID() == other.m_image.GetResID() && m_rect == other.m_rect && m_frame == other.m_frame;
 }

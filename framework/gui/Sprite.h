@@ -13,6 +13,8 @@ public:
 
     const TURect<short>& GetRect() const { return m_rect; }
     void Draw(CGraphicManagerAbs& manager) const;
+    // Lets the manager decode the image before it is drawn.
+    void DecodeAhead(CGraphicManagerAbs& manager) const;
     bool operator==(const Sprite& other) const;
 
 private:

@@ -275,6 +275,8 @@ private:
     std::optional<TCRegion> m_visibleRegion;
     // The window may lack any part of the back buffer.
     bool m_windowStale = false;
+    // Images are decoded ahead until the first picture is painted.
+    bool m_firstPicturePending = false;
     bool m_showAbout = false;
 
     // Everything about the input in progress.

@@ -72,6 +72,7 @@ void CStandardGUI_X::ServeChangedParams() {
 void CStandardGUI_X::PaintAndPresent(const TURect<short>& uncovered) {
     std::vector<TURect<short>> rects = m_dirty.Take();
     for (const TURect<short>& rect : rects) Paint(rect);
+    if (!rects.empty() && std::exchange(m_firstPicturePending, false)) m_manager->SetDecodingAhead(false);
     ClearRefresh();
     if (!uncovered.IsEmpty()) {
         std::erase_if(rects, [&](const TURect<short>& rect) { return uncovered.Contains(rect); });

@@ -125,6 +125,10 @@ void CStandardGUI_X::FinishControls() {
         throw GuiTreeError{kErrGraphicsNotInitialized, "there is no memory for the view"};
     }
     SetRefresh();
+    // The first picture draws many images for the first time. Those that the controls show are decoded meanwhile, in
+    // the order in which it draws them.
+    m_manager->SetDecodingAhead(m_firstPicturePending = true);
+    if (m_baseImage.IsValid()) m_manager->DecodeAhead(m_baseImage.GetResID());
     for (const auto& control : m_controls) control->Update();
 }
 
@@ -143,6 +147,7 @@ void CStandardGUI_X::ReleaseControls() {
         if (control->GetOwnerGUI() == this) control->Detach();
     }
     m_controls.clear();
+    if (std::exchange(m_firstPicturePending, false)) m_manager->SetDecodingAhead(false);
     m_finished = false;
     m_flags.GetVec().assign(tq::kNumGuiFlags, false);
     m_viewRect = {};

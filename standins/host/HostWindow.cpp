@@ -88,6 +88,8 @@ void CHostWindow::ShowLayout(const std::string& layout) {
     SetWindowPos(m_window, nullptr, corner.x, corner.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(m_pluginWindow->GetHandle(), SW_SHOW);
     if (!IsWindowVisible(m_window)) ShowWindow(m_window, SW_SHOW);
+    // Now, and not after the messages that showing the window has queued.
+    UpdateWindow(m_window);
     PassOnFocus();
     m_pluginWindow->GetPlugin().Idle();
 }

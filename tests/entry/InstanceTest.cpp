@@ -1,10 +1,11 @@
+#include "tests/support/PluginHost.h"
+
 #include <gmock/gmock.h>
+#include <tlhelp32.h>
 
 #include <climits>
 #include <cstring>
 #include <future>
-
-#include "tests/support/PluginHost.h"
 
 extern "C" double SetAndReadStateFromC(uint32_t parameter, int32_t state);
 
@@ -75,6 +76,33 @@ TEST(Instance, DeletingOneTwiceLeavesAnotherItsResources) {
     other.tp.DeleteInstance(&other.instance);
     EXPECT_EQ(survivor.State(kBalance), 100);
     EXPECT_EQ(survivor.tp.CreateGUI(&survivor.instance), TP_OK);
+}
+
+size_t CountThreads() {
+    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 thread{};
+    thread.dwSize = sizeof thread;
+    size_t count = 0;
+    for (BOOL more = Thread32First(snapshot.get(), &thread); more; more = Thread32Next(snapshot.get(), &thread)) {
+        if (thread.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+    }
+    return count;
+}
+
+// The images of a GUI's first picture are decoded on a thread of its own, which must not outlive it, even when the GUI
+// is replaced or deleted before that picture, while it is still at work.
+TEST(Instance, AGUIThatGoesBeforeItsFirstPictureLeavesNoThreadBehind) {
+    const size_t threads = CountThreads();
+    {
+        PluginHost host({.layout = "ORRO"});
+        for (int gui = 0; gui < 2; ++gui) {
+            ASSERT_EQ(host.tp.CreateGUI(&host.instance), TP_OK);
+            ASSERT_EQ(host.tp.InitGUI(&host.instance), TP_OK);
+        }
+        EXPECT_GT(CountThreads(), threads);
+    }
+    EXPECT_EQ(CountThreads(), threads);
+    EXPECT_EQ(GetModuleHandleW(PluginLibrary::kBesideProgram), nullptr);
 }
 
 class Entry : public testing::Test {

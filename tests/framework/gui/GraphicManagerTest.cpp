@@ -4,14 +4,17 @@
 #include "framework/gui/DirtyRects.h"
 #include "framework/gui/Drawable.h"
 #include "framework/gui/Image.h"
+#include "support/Trace.h"
 #include "tests/support/Drawing.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/TestWindow.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
 using Points = std::vector<TCPoint<double>>;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -77,6 +80,44 @@ TEST_F(Drawing, MissingAndDamagedImagesDrawNothing) {
         image.DrawImage(*m_manager, {});
         EXPECT_TRUE(Ink().IsEmpty()) << id;
     }
+}
+
+// What is decoded ahead, on the manager's own thread and while the caller goes on, draws as it would have. An image
+// that cannot be decoded is reported once, on the drawing thread when it is first drawn, as it always was.
+TEST_F(Drawing, ImagesDecodedAheadDrawAsTheyWouldHaveAndAFailureIsReportedWhenDrawn) {
+    const auto pixel = [](int x, int y) { return TCRGBAColor{uint8_t(x * 3), uint8_t(y * 5), uint8_t(x ^ y)}; };
+    constexpr short kImages = 8, kDamaged = 9, kLate = 10;
+    for (short id = 1; id <= kImages; ++id) m_resources.Set("PNG", id, MakePng(id * 12, kHeight - id, pixel));
+    m_resources.Set("PNG", kDamaged, MakePng(8, 8, kWhite).substr(0, 60));
+    m_resources.Set("PNG", kLate, MakePng(5, 5, kRed));
+    TraceCapture capture;
+    SetTraceLevel(kLibraryTraceLevel);
+
+    m_manager->SetDecodingAhead(true);
+    for (const short id : std::initializer_list<short>{kDamaged, 1, 2, 3, 4, 5, 6, 7, 8, kDamaged, 1}) {
+        m_manager->DecodeAhead(id);
+    }
+    // Backwards, so that some are taken from the worker and others from its queue.
+    for (short id = kImages; id >= 1; --id) {
+        Clear();
+        CTQImage(id).DrawImage(*m_manager, {});
+        ASSERT_EQ(Ink(), Box(0, 0, id * 12, kHeight - id)) << id;
+        for (short y = 0; y < kHeight - id; ++y) {
+            for (short x = 0; x < id * 12; ++x) ASSERT_EQ(At(x, y), pixel(x, y)) << id << " at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(m_manager->GetTexture(3), m_manager->GetTexture(3));
+    CTQImage(kDamaged).DrawImage(*m_manager, {});
+    EXPECT_THAT(capture.TakeLines(), ElementsAre(HasSubstr("Image 9 could not be decoded")));
+    CTQImage(kDamaged).DrawImage(*m_manager, {});
+    EXPECT_THAT(capture.TakeLines(), IsEmpty());
+
+    m_manager->SetDecodingAhead(false);
+    m_manager->DecodeAhead(kLate);
+    Clear();
+    CTQImage(kLate).DrawImage(*m_manager, {});
+    EXPECT_EQ(At(4, 4), kRed);
+    SetTraceLevel(-1);
 }
 
 // A partial repaint must join the picture around it without a seam.
