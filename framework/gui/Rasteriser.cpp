@@ -56,30 +56,33 @@ int ToSteps(double pixels) { return int(pixels * kStepsPerPixel + 0.5); }
 // How far the middle of a pixel lies from a point in one direction, in steps. It is asked for every pixel near a line,
 // so it works in integers.
 class Ruler {
+    static constexpr int kFractionBits = 20;
+    static constexpr double kScale = kStepsPerPixel << kFractionBits;
+
 public:
     Ruler(Point origin, double unitX, double unitY)
         : m_perColumn(unitX * kScale),
           m_perRow(unitY * kScale),
           m_offset(((0.5 - origin.h) * unitX + (0.5 - origin.v) * unitY + 0.5 / kStepsPerPixel) * kScale) {}
 
-    // Goes from pixel to pixel along a row by sums, which give exactly what the products would.
+    // Goes from pixel to pixel along a row by sums, which give exactly what the products would. The sum is held
+    // shifted so that the whole steps fill the upper half of the word, which a 32-bit build reads without a shift;
+    // within the farthest coordinates it stays below 2^50 before the shift.
     class Walk {
     public:
-        Walk(int64_t start, int32_t step) : m_value(start), m_step(step) {}
-        int Get() const { return int(m_value >> kFractionBits); }
+        Walk(int64_t start, int32_t step) : m_value(start << kSpareBits), m_step(int64_t(step) << kSpareBits) {}
+        int Get() const { return int(m_value >> 32); }
         void Next() { m_value += m_step; }
 
     private:
+        static constexpr int kSpareBits = 32 - kFractionBits;
         int64_t m_value;
-        const int32_t m_step;
+        const int64_t m_step;
     };
 
     Walk From(int x, int y) const { return {m_offset + int64_t(x) * m_perColumn + int64_t(y) * m_perRow, m_perColumn}; }
 
 private:
-    static constexpr int kFractionBits = 20;
-    static constexpr double kScale = kStepsPerPixel << kFractionBits;
-
     int32_t m_perColumn, m_perRow;
     int64_t m_offset;
 };

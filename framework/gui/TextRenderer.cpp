@@ -1,8 +1,9 @@
 #include "framework/gui/TextRenderer.h"
 
+#include <emmintrin.h>
+
 #include <array>
 #include <cmath>
-#include <type_traits>
 
 #include "support/Encoding.h"
 #include "support/Text.h"
@@ -28,6 +29,37 @@ uint8_t Emphasise(int coverage) {
         return values;
     }();
     return table[coverage];
+}
+
+// Each sum takes a block of `scale` columns from each of the rows, which lie `stride` bytes apart.
+void SumBlocks(const uint8_t* rows, int stride, int rowCount, int scale, std::span<int> sums) {
+    std::ranges::fill(sums, 0);
+    int done = 0;
+    // At the usual scale, sixteen columns at a time: first down the rows in 16-bit lanes, then across each block.
+    // The lanes are added as signed pairs, so they must stay below 2^15.
+    if (scale == kOversampling && rowCount * 255 < 1 << 15) {
+        const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
+        for (; done + 4 <= int(sums.size()); done += 4) {
+            __m128i low = zero, high = zero;
+            for (int row = 0; row < rowCount; ++row) {
+                const __m128i bytes =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + row * stride + done * scale));
+                low = _mm_add_epi16(low, _mm_unpacklo_epi8(bytes, zero));
+                high = _mm_add_epi16(high, _mm_unpackhi_epi8(bytes, zero));
+            }
+            const __m128 pairsLow = _mm_castsi128_ps(_mm_madd_epi16(low, ones));
+            const __m128 pairsHigh = _mm_castsi128_ps(_mm_madd_epi16(high, ones));
+            const __m128i first = _mm_castps_si128(_mm_shuffle_ps(pairsLow, pairsHigh, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i second = _mm_castps_si128(_mm_shuffle_ps(pairsLow, pairsHigh, _MM_SHUFFLE(3, 1, 3, 1)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&sums[done]), _mm_add_epi32(first, second));
+        }
+    }
+    for (int row = 0; row < rowCount; ++row) {
+        const uint8_t* source = rows + row * stride + done * scale;
+        for (int& sum : sums.subspan(done)) {
+            for (int column = 0; column < scale; ++column) sum += *source++;
+        }
+    }
 }
 
 constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
@@ -214,17 +246,8 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
         const int firstRow = sourceRow(y), rowCount = sourceRow(y + 1) - firstRow;
         const int firstInked = std::max(firstRow, ink->top), endInked = std::min(firstRow + rowCount, ink->bottom);
         if (rowCount <= 0 || firstInked >= endInked) continue;
-        std::ranges::fill(sums, 0);
-        for (int row = firstInked; row < endInked; ++row) {
-            const uint8_t* source = m_line.data() + (row - ink->top) * sourceWidth + firstColumn * scale;
-            const auto add = [&](auto columnsPerPixel) {
-                for (int& sum : sums) {
-                    for (int column = 0; column < columnsPerPixel; ++column) sum += *source++;
-                }
-            };
-            // The usual scale, as a count that the compiler knows, unrolls.
-            scale == kOversampling ? add(std::integral_constant<int, kOversampling>()) : add(scale);
-        }
+        const uint8_t* source = m_line.data() + (firstInked - ink->top) * sourceWidth + firstColumn * scale;
+        SumBlocks(source, sourceWidth, endInked - firstInked, scale, sums);
         const std::span<uint8_t> covered = mask.Row(y).subspan(firstColumn, sums.size());
         for (size_t i = 0; i < sums.size(); ++i) {
             if (sums[i] != 0) covered[i] = std::max(covered[i], Emphasise(sums[i] / (rowCount * scale)));
