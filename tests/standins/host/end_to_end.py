@@ -25,7 +25,29 @@ def wipe_settings():
 
 def expect_same_picture(first, second):
     xdotool("mousemove", 0, 0)
-    wait_until("both panels show the same", lambda: first.picture() == second.picture())
+    try:
+        wait_until("both panels show the same", lambda: first.picture() == second.picture())
+    except AssertionError as failure:
+        failure.add_note(keep_pictures({"first": first, "second": second}))
+        raise
+
+
+def keep_pictures(panels):
+    """Saves each panel's picture as a PNG in the working folder, and says where they are and where they differ."""
+    pictures = {name: panel.picture() for name, panel in panels.items()}
+    _, _, width, height = next(iter(panels.values())).picture_rect()
+    files = []
+    for name, picture in pictures.items():
+        file = Path.cwd() / f"end_to_end_{name}.png"
+        subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgb:-", file], input=picture, check=True)
+        files.append(str(file))
+    first, second = pictures.values()
+    differing = [i // 3 for i in range(0, min(len(first), len(second)), 3) if first[i:i + 3] != second[i:i + 3]]
+    where = "nowhere"
+    if differing:
+        xs, ys = [i % width for i in differing], [i // width for i in differing]
+        where = f"{len(differing)} pixels in x {min(xs)}..{max(xs)}, y {min(ys)}..{max(ys)} (below the meters)"
+    return f"the pictures are in {', '.join(files)}; they differ at {where}"
 
 
 def change_music(panel, effect):
