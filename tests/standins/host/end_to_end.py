@@ -28,20 +28,17 @@ def expect_same_picture(first, second):
     try:
         wait_until("both panels show the same", lambda: first.picture() == second.picture())
     except AssertionError as failure:
-        failure.add_note(keep_pictures({"first": first, "second": second}))
+        failure.add_note(keep_pictures(first, second))
         raise
 
 
-def keep_pictures(panels):
-    """Saves each panel's picture as a PNG in the working folder, and says where they are and where they differ."""
-    pictures = {name: panel.picture() for name, panel in panels.items()}
-    _, _, width, height = next(iter(panels.values())).picture_rect()
-    files = []
-    for name, picture in pictures.items():
-        file = Path.cwd() / f"end_to_end_{name}.png"
+def keep_pictures(first_panel, second_panel):
+    """Saves both panels' pictures as PNGs in the working folder, and says where they are and where they differ."""
+    _, _, width, height = first_panel.picture_rect()
+    first, second = pictures = first_panel.picture(), second_panel.picture()
+    files = [str(Path.cwd() / f"end_to_end_{name}.png") for name in ("first", "second")]
+    for file, picture in zip(files, pictures):
         subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgb:-", file], input=picture, check=True)
-        files.append(str(file))
-    first, second = pictures.values()
     differing = [i // 3 for i in range(0, min(len(first), len(second)), 3) if first[i:i + 3] != second[i:i + 3]]
     where = "nowhere"
     if differing:
