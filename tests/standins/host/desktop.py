@@ -149,11 +149,14 @@ class Panel(Program):
         return subprocess.check_output(
             ["import", "-silent", "-window", self.window, "-crop", crop, "-depth", "8", "rgb:-"])
 
-    def picture(self):
+    def picture_rect(self):
         """All that is below the meters, which never rest."""
         view, meter = self.layout.view, self.layout.controls["Meter R"]
         top = meter.top + meter.height
-        return self.pixels(view._replace(top=top, height=view.height - top))
+        return view._replace(top=top, height=view.height - top)
+
+    def picture(self):
+        return self.pixels(self.picture_rect())
 
     def curve_height(self, x):
         """The first row of the graph in which that column has the curve's colour, or None."""

@@ -25,7 +25,26 @@ def wipe_settings():
 
 def expect_same_picture(first, second):
     xdotool("mousemove", 0, 0)
-    wait_until("both panels show the same", lambda: first.picture() == second.picture())
+    try:
+        wait_until("both panels show the same", lambda: first.picture() == second.picture())
+    except AssertionError as failure:
+        failure.add_note(keep_pictures(first, second))
+        raise
+
+
+def keep_pictures(first_panel, second_panel):
+    """Saves both panels' pictures as PNGs in the working folder, and says where they are and where they differ."""
+    _, _, width, height = first_panel.picture_rect()
+    first, second = pictures = first_panel.picture(), second_panel.picture()
+    files = [str(Path.cwd() / f"end_to_end_{name}.png") for name in ("first", "second")]
+    for file, picture in zip(files, pictures):
+        subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgb:-", file], input=picture, check=True)
+    differing = [i // 3 for i in range(0, min(len(first), len(second)), 3) if first[i:i + 3] != second[i:i + 3]]
+    where = "nowhere"
+    if differing:
+        xs, ys = [i % width for i in differing], [i // width for i in differing]
+        where = f"{len(differing)} pixels in x {min(xs)}..{max(xs)}, y {min(ys)}..{max(ys)} (below the meters)"
+    return f"the pictures are in {', '.join(files)}; they differ at {where}"
 
 
 def change_music(panel, effect):
