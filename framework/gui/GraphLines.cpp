@@ -32,11 +32,21 @@ void EvenOut(std::vector<TCPoint<double>>& points, double tolerance) {
 TCDrawGraph_LineStrip::TCDrawGraph_LineStrip() = default;
 TCGraphData* TCDrawGraph_LineStrip::Clone() const { return CloneOf(*this); }
 
-void TCDrawGraph_LineStrip::DrawSelf() {
-    std::vector<TCPoint<double>> pixels = ToPixels(GetPoints());
-    const double pixelsPerUnit = std::abs(ToPixel({0, 1}).v - ToPixel({0, 0}).v);
-    EvenOut(pixels, std::min(1.0, pixelsPerUnit) / 2);
-    DrawStrip(pixels);
+void TCDrawGraph_LineStrip::DrawSelf() { DrawStrip(GetEvenedPixels()); }
+
+// A repaint in several pieces draws the line once for each, and the points rarely change between them.
+const std::vector<TCPoint<double>>& TCDrawGraph_LineStrip::GetEvenedPixels() const {
+    // Both axes map linearly, so two points tell the whole mapping.
+    const TCPoint<double> origin = ToPixel({0, 0}), unit = ToPixel({1, 1});
+    Evened& evened = m_evened;
+    if (evened.points == GetPoints() && evened.origin == origin && evened.unit == unit) return evened.pixels;
+
+    evened.pixels = ToPixels(GetPoints());
+    EvenOut(evened.pixels, std::min(1.0, std::abs(unit.v - origin.v)) / 2);
+    evened.points = GetPoints();
+    evened.origin = origin;
+    evened.unit = unit;
+    return evened.pixels;
 }
 
 TURect<short> TCDrawGraph_LineStrip::FindChangedArea(std::span<const TCPoint<short>> points) const {

@@ -21,9 +21,18 @@ protected:
     void DrawStrip(std::span<const TCPoint<double>> pixels) const;
 
 private:
+    // The points in pixels, evened out, for the points and the mapping that they were made from.
+    struct Evened {
+        std::vector<TCPoint<double>> points, pixels;
+        TCPoint<double> origin, unit;
+    };
+
+    const std::vector<TCPoint<double>>& GetEvenedPixels() const;
+
     TCLinePattern m_pattern;
     double m_thickness = 1;
     TCRGBAColor m_lineColor;
+    mutable Evened m_evened;
 };
 
 // A closed strip around the middle of the drawable. Across the data range, a point's h goes once round clockwise from

@@ -87,20 +87,22 @@ private:
     int64_t m_offset;
 };
 
-// Returns the segment's length. `travelled` is that of the segments before it.
+// Returns the segment's length, which only a dashed line needs. `travelled` is that of the segments before it.
 double CoverSegment(CoverageMask& mask, Point from, Point to, double thickness, const TCLinePattern& pattern,
                     double travelled) {
     const double dx = to.h - from.h, dy = to.v - from.v;
-    const double length = std::sqrt(dx * dx + dy * dy);
     const double reach = thickness / 2 + 0.5;
-    // Most of a curve lies to the left or the right of a small repaint.
-    if (std::max(from.h, to.h) + reach < mask.Box().left || std::min(from.h, to.h) - reach > mask.Box().right) {
-        return length;
+    const bool dashed = pattern.GetCells() != TCLinePattern::kSolid;
+    // Most of a curve lies beside a small repaint, which may be one of many along it.
+    const PixelBox& within = mask.Box();
+    if (std::max(from.h, to.h) + reach < within.left || std::min(from.h, to.h) - reach > within.right ||
+        std::max(from.v, to.v) + reach < within.top || std::min(from.v, to.v) - reach > within.bottom) {
+        return dashed ? std::sqrt(dx * dx + dy * dy) : 0;
     }
+    const double length = std::sqrt(dx * dx + dy * dy);
     const double unitX = length > 0 ? dx / length : 1, unitY = length > 0 ? dy / length : 0;
     const Ruler lengthwise(from, unitX, unitY), crosswise(from, -unitY, unitX);
     const int end = ToSteps(length), edge = ToSteps(reach), fullest = ToSteps(std::min(thickness, 1.0));
-    const bool dashed = pattern.GetCells() != TCLinePattern::kSolid;
 
     const Point ends[] = {from, to};
     const PixelBox box = BoxAround(ends, thickness / 2).Within(mask.Box());
