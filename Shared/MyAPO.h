@@ -3,6 +3,7 @@
 #include <compare>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -125,8 +126,9 @@ private:
     // Remembers the sound mode, and makes it the active one when its output is.
     void ChooseSoundMode(ModePair modes);
     static void StoreDefaultType(CVeltoAudioRegistryPreset& key, ModePair modes, const CVeltoAudioPresetSet& defaults);
-    // The values of the sub-presets that the active pair's type switches on.
-    CVeltoAudioPreset ActiveOverlay();
+    // The values of the sub-presets that the active pair's type switches on. The type is read each time; the values
+    // stay until the next call.
+    const CVeltoAudioPreset& ActiveOverlay();
     void ApplyActivePreset(const CVeltoAudioRegistryPreset& key);
     void ClearPresetKeyCache() { m_presetKeys.clear(); }
 
@@ -159,6 +161,14 @@ private:
     double m_savedBypassValue = 0;
 
     CVeltoAudioPresetSet m_defaultPresets;
+    // What ActiveOverlay last made of the defaults, which a drag asks for at every step; emptied when they are read
+    // anew.
+    struct Overlay {
+        ModePair modes;
+        unsigned type = 0;
+        CVeltoAudioPreset values;
+    };
+    std::optional<Overlay> m_overlay;
     // As last read or written by us.
     ModePair m_active;
     // These point into m_defaultPresets.

@@ -31,6 +31,7 @@ const CVeltoAudioPresetSet& CMyAPO::LoadDefaultPresets() {
     if (!key.Open(m_effect.defaultPresetKey, false)) return m_defaultPresets;
 
     m_defaultPresets.Clear();
+    m_overlay.reset();
     std::vector<uint8_t> blob;
     for (const std::string& name : ValueNames(key.GetKey())) {
         if (name.starts_with(kDefaultPresetValueName) &&
@@ -103,6 +104,7 @@ bool CMyAPO::Preset_RegisterMem(const void* data, unsigned size, const char* nam
 
     ClearPresetKeyCache();
     m_defaultPresets.Clear();
+    m_overlay.reset();
     std::map<int, std::set<int>> soundModes;
     LoadDefaultPresets().CollectSoundModesByOutput(soundModes);
     for (const auto& [output, sounds] : soundModes) {

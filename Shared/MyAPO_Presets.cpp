@@ -71,13 +71,17 @@ CVeltoAudioRegistryPreset* CMyAPO::GetPresetKey(ModePair modes, bool create) {
     return m_presetKeys.emplace(modes, std::move(key)).first->second.get();
 }
 
-CVeltoAudioPreset CMyAPO::ActiveOverlay() {
-    CVeltoAudioPreset overlay;
+const CVeltoAudioPreset& CMyAPO::ActiveOverlay() {
     unsigned type = 0;
-    if (Preset_GetType(kActiveMode, kActiveMode, &type) && type != 0) {
-        LoadDefaultPresets().ApplySubPresets(overlay, m_active.output, m_active.sound, type);
+    if (!Preset_GetType(kActiveMode, kActiveMode, &type)) type = 0;
+    // Reading the defaults may empty the overlay.
+    const CVeltoAudioPresetSet* defaults = type != 0 ? &LoadDefaultPresets() : nullptr;
+    if (!m_overlay || m_overlay->modes != m_active || m_overlay->type != type) {
+        CVeltoAudioPreset values;
+        if (defaults) defaults->ApplySubPresets(values, m_active.output, m_active.sound, type);
+        m_overlay = Overlay{m_active, type, std::move(values)};
     }
-    return overlay;
+    return m_overlay->values;
 }
 
 void CMyAPO::ApplyActivePreset(const CVeltoAudioRegistryPreset& key) {

@@ -158,6 +158,20 @@ TEST_F(Presets, AChangeGoesLiveOnlyForTheActivePairAndPastNoSubPreset) {
     EXPECT_TRUE(TreskFX_Preset_GetProperty(fx, 3, nullptr, 0, &size, 0, 1) && size == 2);
 }
 
+TEST_F(Presets, NewDefaultsBringTheirOwnSubPresets) {
+    ASSERT_TRUE(Register(SmallSet()));
+    EXPECT_TRUE(TreskFX_Preset_SetParameter(fx, 6, 7, kActiveMode, kActiveMode));
+    EXPECT_EQ(Live(), "11 20 62");
+
+    CVeltoAudioPresetSet moved;
+    Add(moved, {0, 1}, 0, true, {{4, 11}, {5, 20}, {6, 31}});
+    Add(moved, {0, 1}, 2, true, {{5, 52}});
+    ASSERT_TRUE(Register(moved));
+    EXPECT_TRUE(TreskFX_Preset_SetParameter(fx, 6, 7, kActiveMode, kActiveMode));
+    EXPECT_TRUE(TreskFX_Preset_SetParameter(fx, 5, 8, kActiveMode, kActiveMode));
+    EXPECT_EQ(Live(), "11 52 7");
+}
+
 TEST_F(Presets, ChoosingTheActivePair) {
     ASSERT_TRUE(Register(SmallSet()));
     struct Step {
