@@ -13,9 +13,13 @@ auto ResponseOf(const BIQUAD& s) {
     return std::tie(s.b0, s.b1, s.b2, s.a1, s.a2, s.order, s.centreAngle, s.centreState);
 }
 
-float ResponseDb(const BIQUAD& section, const TreskComplex& z1, const TreskComplex& z2, double leastPower) {
-    // The curve shows what is heard, so it includes the gain that normalising took out.
-    const double power = std::ldexp(BiquadSqMag(z1, z2, section), 2 * section.order);
+// The curve shows what is heard, so it includes the gain that normalising took out. A power of two scales exactly, as
+// ldexp would, and the runtime's ldexp is a slow call for each of the curve's points.
+double NormalisedGain(const BIQUAD& section) { return std::ldexp(1.0, 2 * section.order); }
+
+float ResponseDb(const BIQUAD& section, const TreskComplex& z1, const TreskComplex& z2, double leastPower,
+                 double gain) {
+    const double power = BiquadSqMag(z1, z2, section) * gain;
     constexpr double kMostPower = 1e30;
     return 10 * std::log10(std::clamp(power, leastPower, kMostPower));
 }
@@ -74,12 +78,15 @@ void CSectionStore::RefreshCurve(int index, const SGraphAxis& axis) {
     constexpr int kLastPoint = kNumGraphPoints - 1;
     BIQUAD& section = m_sections[index];
     Curve& curve = m_curves[index];
-    for (size_t i = 0; i < kNumGraphPoints; ++i) curve[i] = ResponseDb(section, axis.z1[i], axis.z2[i], kLeastPower);
+    const double gain = NormalisedGain(section);
+    for (size_t i = 0; i < kNumGraphPoints; ++i) {
+        curve[i] = ResponseDb(section, axis.z1[i], axis.z2[i], kLeastPower, gain);
+    }
 
     // The nearest point shows the very centre, so that a narrow peak has its full height wherever it lies.
     const int centre = RoundTo<int>(1.0 * section.centreState * kLastPoint / kContinuousLastState);
     const TreskComplex z1 = std::polar(1.0, -section.centreAngle);
-    curve[std::clamp(centre, 0, kLastPoint)] = ResponseDb(section, z1, z1 * z1, kLeastCentrePower);
+    curve[std::clamp(centre, 0, kLastPoint)] = ResponseDb(section, z1, z1 * z1, kLeastCentrePower, gain);
     section.refreshed = 1;
 
     // Summed afresh: a running total would gather rounding errors over a long drag.

@@ -25,12 +25,19 @@ TRESK_API std::string NumberToText(double value);
 // Rounded to that many decimals. A value that rounds to zero has no sign.
 TRESK_API std::string NumberToText(double value, int decimals);
 
-// The nearest value that T can hold; 0 for a NaN.
+// The nearest value that T can hold, halves away from zero; 0 for a NaN.
 template <std::integral T>
 requires(sizeof(T) <= 4) T RoundTo(double value) {
     if (std::isnan(value)) return 0;
     if (value <= std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
     if (value >= std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+    // The runtime's std::round is a call, and drawing rounds every coordinate. What is left after dropping the
+    // fraction is exact, so this rounds as std::round does.
+    if (value > std::numeric_limits<int>::min() && value < std::numeric_limits<int>::max()) {
+        const int whole = static_cast<int>(value);
+        const double rest = value - whole;
+        return static_cast<T>(whole + (rest >= 0.5) - (rest <= -0.5));
+    }
     return static_cast<T>(std::round(value));
 }
 

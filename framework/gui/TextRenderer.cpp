@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "framework/core/Numbers.h"
 #include "support/Encoding.h"
 #include "support/Text.h"
 
@@ -17,7 +18,7 @@ constexpr double kInkAbove = 1.25, kInkBelow = 0.5, kInkBeside = 0.25;
 // Blending gamma-encoded pixels makes thin light strokes on a dark ground look too faint; this makes up for it.
 constexpr double kCoverageGamma = 0.8;
 
-int Round(double value) { return int(std::lround(value)); }
+int Round(double value) { return RoundTo<int>(value); }
 // For numbers that are not negative.
 int DivideRounded(int dividend, int divisor) { return (2 * dividend + divisor) / (2 * divisor); }
 
@@ -226,7 +227,7 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
     const auto sourceRow = [&](int y) { return sourceBaseline - face.SourceHeight(baseline - y); };
     const int sourceWidth = area.Width() * scale, sourceHeight = sourceRow(area.bottom);
     const int pen = Round((left - area.left) * scale);
-    std::optional<PixelBox> ink = ComposeLine(face, line, pen, sourceBaseline, sourceWidth, sourceHeight);
+    std::optional<PixelBox> ink = ComposeLine(face, line, pen, sourceBaseline, sourceWidth, sourceHeight, scale);
     if (!ink) {
         if (!PrepareScratch(sourceWidth, sourceHeight)) return;
         ink = PixelBox{0, 0, sourceWidth, sourceHeight};
@@ -239,15 +240,15 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
         }
     }
 
-    // Only the pixels over ink can change, and rows without ink add nothing.
-    const int firstColumn = ink->left / scale, endColumn = (ink->right + scale - 1) / scale;
+    // Only the pixels over ink can change, and rows without ink add nothing. The picture holds the columns of `ink`.
+    const int firstColumn = ink->left / scale, endColumn = (ink->right + scale - 1) / scale, stride = ink->Width();
     std::vector<int> sums(endColumn - firstColumn);
     for (int y = area.top; y < area.bottom; ++y) {
         const int firstRow = sourceRow(y), rowCount = sourceRow(y + 1) - firstRow;
         const int firstInked = std::max(firstRow, ink->top), endInked = std::min(firstRow + rowCount, ink->bottom);
         if (rowCount <= 0 || firstInked >= endInked) continue;
-        const uint8_t* source = m_line.data() + (firstInked - ink->top) * sourceWidth + firstColumn * scale;
-        SumBlocks(source, sourceWidth, endInked - firstInked, scale, sums);
+        const uint8_t* source = m_line.data() + (firstInked - ink->top) * stride + firstColumn * scale - ink->left;
+        SumBlocks(source, stride, endInked - firstInked, scale, sums);
         const std::span<uint8_t> covered = mask.Row(y).subspan(firstColumn, sums.size());
         for (size_t i = 0; i < sums.size(); ++i) {
             if (sums[i] != 0) covered[i] = std::max(covered[i], Emphasise(sums[i] / (rowCount * scale)));
@@ -256,7 +257,7 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
 }
 
 std::optional<PixelBox> TextRenderer::ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width,
-                                                  int height) {
+                                                  int height, int scale) {
     // Where each letter goes, so that only the rows with ink are cleared and filled.
     std::vector<std::pair<const Glyph*, PixelBox>> placed;
     PixelBox ink;
@@ -271,7 +272,10 @@ std::optional<PixelBox> TextRenderer::ComposeLine(Face& face, std::wstring_view 
         pen += glyph.advance;
     }
 
-    m_line.assign(size_t(width) * ink.Height(), 0);
+    // Whole blocks of `scale` columns, which the reduction sums.
+    ink.left -= ink.left % scale;
+    ink.right = std::min(ink.right + (scale - ink.right % scale) % scale, width);
+    m_line.assign(size_t(ink.Width()) * ink.Height(), 0);
     int reached = ink.left;
     for (const auto& [glyph, box] : placed) {
         const PixelBox shown = box.Within(ink);
@@ -280,7 +284,7 @@ std::optional<PixelBox> TextRenderer::ComposeLine(Face& face, std::wstring_view 
         reached = std::max(reached, shown.right);
         for (int y = shown.top; y < shown.bottom; ++y) {
             const uint8_t* from = &glyph->coverage[(y - box.top) * box.Width() + shown.left - box.left];
-            uint8_t* to = &m_line[(y - ink.top) * width + shown.left];
+            uint8_t* to = &m_line[(y - ink.top) * ink.Width() + shown.left - ink.left];
             if (apart) {
                 std::copy_n(from, shown.Width(), to);
                 continue;

@@ -60,9 +60,10 @@ private:
     std::optional<int> CachedWidth(Face& face, std::wstring_view line);
     void RenderLine(Face& face, std::wstring_view line, double left, int baseline, CoverageMask& mask);
     // Fills the line picture with the line whose pen starts at (x, baseline) in a box of `width` by `height`, and
-    // returns the box around its ink, whose rows alone the picture holds. Fails where two letters' ink meets, since
-    // GDI's own blending of them is not the sum.
-    std::optional<PixelBox> ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width, int height);
+    // returns the box around its ink, widened to whole blocks of `scale` columns, which alone the picture holds. Fails
+    // where two letters' ink meets, since GDI's own blending of them is not the sum.
+    std::optional<PixelBox> ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width, int height,
+                                        int scale);
     void DrawLineWithGdi(const Face& face, std::wstring_view line, int x, int baseline, int width, int height);
     bool PrepareScratch(int width, int height);
 

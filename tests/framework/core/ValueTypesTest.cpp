@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 
 #include "framework/core/FixedString.h"
 #include "framework/core/FourCC.h"
@@ -109,6 +112,12 @@ TEST(Numbers, AreWrittenAndNarrowedCleanly) {
     EXPECT_EQ(RoundTo<short>(-1e9), SHRT_MIN);
     EXPECT_EQ(RoundTo<long>(INFINITY), LONG_MAX);
     EXPECT_EQ(RoundTo<long>(NAN), 0);
+    // Halves go away from zero, as std::round takes them, also where adding a half would round up on its own.
+    for (const double value : {2.5, -2.5, 0.49999999999999994, -0.49999999999999994, 1.5 - 0x1p-52, -7.5, 2147483646.5,
+                               -2147483647.5, 3e9, 4294967294.5}) {
+        EXPECT_EQ(RoundTo<long>(value), std::clamp<double>(std::round(value), LONG_MIN, LONG_MAX)) << value;
+        EXPECT_EQ(RoundTo<uint32_t>(value), std::clamp<double>(std::round(value), 0, UINT32_MAX)) << value;
+    }
 }
 
 }  // namespace
