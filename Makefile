@@ -37,7 +37,7 @@ build/fuzz/build.ninja: | setup
 
 dist: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
-	cmake --install build/release --strip --prefix dist
+	cmake --install build/release --prefix dist
 
 ifeq ($(DISPLAY),)
 run:
@@ -57,7 +57,7 @@ test: build/checked/build.ninja $(if $(ONLY),$(if $(filter end_to_end robustness
 
 bench-programs: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target all Bench
-	cmake --install build/release --strip --prefix build/release/bench
+	cmake --install build/release --prefix build/release/bench
 
 bench: bench-programs
 	@$(call private_wine,bench) wine32 build/release/bench/Bench.exe $(ONLY) </dev/null

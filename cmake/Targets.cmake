@@ -2,6 +2,9 @@
 
 # Everything is linked statically, so that the deliverables import only system libraries.
 add_link_options(-static)
+# The same sources give the same bytes: no time stamp from the linker, and release builds stripped by it, so that an
+# install copies only what changed instead of stripping every file again.
+add_link_options(LINKER:--no-insert-timestamp $<$<CONFIG:Release>:-s>)
 # x87 arithmetic would change single-precision results and exact comparisons. Windows calls back on stacks that
 # are aligned to four bytes only.
 add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-msse2;-mfpmath=sse;-mstackrealign>")

@@ -43,6 +43,12 @@ TEST_F(Library, ImportsOnlySystemLibraries) {
     EXPECT_THAT(imports, AllOf(Contains("kernel32.dll"), Each(AnyOfArray(system))));
 }
 
+// A time of linking would make two builds of the same sources differ, and every install copy the library again.
+TEST_F(Library, CarriesNoTimeOfItsLinking) {
+    const auto* headers = At<IMAGE_NT_HEADERS32>(At<IMAGE_DOS_HEADER>(0)->e_lfanew);
+    EXPECT_EQ(headers->FileHeader.TimeDateStamp, 0u);
+}
+
 // That they are the entry points of the hosts' header is shown by loading.
 TEST_F(Library, ExportsFiftyNinePlainNames) {
     std::vector<std::string> names = Exports();
