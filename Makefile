@@ -11,7 +11,7 @@ CONFIGURE = cmake -G Ninja --log-level=WARNING --toolchain cmake/mingw-i686.cmak
 private_wine = env -u DISPLAY WINEPREFIX=$(CURDIR)/build/wine-$(1) scripts/with-wine $(DEPS)
 SOURCES = $(shell find $(filter-out build dist,$(wildcard *)) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: help setup dist run screenshots test bench-programs bench fuzzers fuzz fuzz-replay format check-format clean
+.PHONY: help setup dist run screenshots test test-name bench-programs bench fuzzers fuzz fuzz-replay format check-format clean
 
 help:
 	@echo "make run [LAYOUT=code] open the panel; ORRA is Advanced, ORRB Basic, ORRE compact"
@@ -51,7 +51,14 @@ endif
 screenshots: dist
 	@$(call private_wine,screenshots) scripts/screenshots dist
 
-test: build/checked/build.ninja $(if $(ONLY),$(if $(filter end_to_end robustness,$(ONLY)),dist),dist fuzz-replay)
+# A wrong name would reach the build tool only as an unknown target, so the names are said instead.
+test-name: build/checked/build.ninja
+	@cmake --build build/checked --target build.ninja >/dev/null
+	@names=$$(ctest --test-dir build/checked -N | sed -n 's/^ *Test *#[0-9]*: //p'); \
+	  printf "%s\n" $$names | grep -qx -- '$(ONLY)' || \
+	  { echo "make test: there is no test program '$(ONLY)'. ONLY= takes one of:" $$names >&2; exit 1; }
+
+test: build/checked/build.ninja $(if $(ONLY),test-name $(if $(filter end_to_end robustness,$(ONLY)),dist),dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
 	$(call private_wine,test) ctest --test-dir build/checked -j 4 --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
 
