@@ -2,6 +2,8 @@
 
 DEPS ?= $(CURDIR)/.deps
 JOBS ?= $(shell nproc)
+# Test programs that run at once: four, or fewer when JOBS asks for fewer.
+TEST_JOBS = $(shell echo $$(( $(JOBS) < 4 ? $(JOBS) : 4 )))
 FUZZ_SECONDS ?= 600
 # The Wine prefix of `make run`. It holds the user's settings, so `make clean` leaves it.
 RUN_PREFIX ?= $(CURDIR)/.wine
@@ -60,7 +62,7 @@ test-name: build/checked/build.ninja
 
 test: build/checked/build.ninja $(if $(ONLY),test-name $(if $(filter end_to_end robustness,$(ONLY)),dist),dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
-	$(call private_wine,test) ctest --test-dir build/checked -j 4 --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
+	$(call private_wine,test) ctest --test-dir build/checked -j $(TEST_JOBS) --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
 
 bench-programs: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target all Bench
