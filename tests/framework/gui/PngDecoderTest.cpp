@@ -385,4 +385,20 @@ TEST(PngDecoder, RefusesEveryDamagedFile) {
     for (size_t length = 0; length < whole.size(); ++length) EXPECT_FALSE(Decode(whole.substr(0, length))) << length;
 }
 
+// A chunk's type is four letters. One with anything else is damage, even where its first byte would let a reader pass
+// over a chunk that it does not know; the edges of the two ranges of letters are tried.
+TEST(PngDecoder, AChunkTypeOfOtherThanLettersIsDamage) {
+    const Picture picture{4, 3, 8, kTrueColourAlpha};
+    const std::string header = picture.Header(), data = Chunk("IDAT", Compressed(picture.Scanlines())),
+                      end = Chunk("IEND", "");
+    ASSERT_TRUE(Decode(File({header, Chunk("azAZ", "x"), data, end})));
+    for (const char* type : {"a@BC", "a[BC", "a`BC", "a{BC", "ab1C", "abC ", "1abc", "`abc", "{abc",
+                             "ab\xC1"
+                             "C"}) {
+        EXPECT_FALSE(Decode(File({header, Chunk(type, "x"), data, end}))) << type;
+        EXPECT_FALSE(Decode(File({header, data, Chunk(type, "x"), end}))) << type;
+    }
+    EXPECT_FALSE(Decode(File({header, Chunk(std::string("a\0BC", 4), "x"), data, end})));
+}
+
 }  // namespace
