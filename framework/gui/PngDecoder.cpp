@@ -28,6 +28,11 @@ constexpr uint32_t ChunkType(const char (&name)[5]) {
 constexpr uint32_t kPaletteChunk = ChunkType("PLTE"), kTransparencyChunk = ChunkType("tRNS"),
                    kDataChunk = ChunkType("IDAT"), kEndChunk = ChunkType("IEND");
 
+// A chunk's type is four ASCII letters, in either case.
+bool IsChunkType(std::span<const uint8_t> type) {
+    return std::ranges::all_of(type, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 // A reader may pass over a chunk that it does not know only where the name begins with a small letter.
 bool MayBePassedOver(uint32_t type) { return type & 0x20000000; }
 
@@ -79,7 +84,8 @@ struct Chunk {
     std::span<const uint8_t> data;
 };
 
-// Walks the chunks after the signature. Ends with a chunk that is cut short or whose checksum fails.
+// Walks the chunks after the signature. Ends with a chunk that is cut short, whose checksum fails, or whose type is no
+// chunk type.
 class ChunkReader {
 public:
     explicit ChunkReader(std::span<const uint8_t> file) : m_rest(file.subspan(sizeof kSignature)) {}
@@ -91,7 +97,7 @@ public:
         if (length > m_rest.size() - kFraming) return std::nullopt;
         const std::span<const uint8_t> named = m_rest.subspan(4, 4 + length);
         const uint32_t crc = crc32(crc32(0, nullptr, 0), named.data(), named.size());
-        if (crc != ReadBigEndian(m_rest.subspan(8 + length))) return std::nullopt;
+        if (crc != ReadBigEndian(m_rest.subspan(8 + length)) || !IsChunkType(named.first(4))) return std::nullopt;
         m_rest = m_rest.subspan(kFraming + length);
         return Chunk{ReadBigEndian(named), named.subspan(4)};
     }

@@ -172,6 +172,58 @@ TEST_F(Presets, NewDefaultsBringTheirOwnSubPresets) {
     EXPECT_EQ(Live(), "11 52 7");
 }
 
+// Which parameters the active sub-presets override depends on the active output, sound mode and type, each of which
+// can change alone, and from another handle as well as from this one.
+TEST_F(Presets, TheSubPresetsInForceFollowTheOutputTheSoundModeAndTheTypeEachAlone) {
+    CVeltoAudioPresetSet set;
+    Add(set, {0, 1}, 0, true, {{4, 11}, {5, 20}, {6, 31}});
+    Add(set, {0, 1}, 2, true, {{6, 62}});
+    Add(set, {0, 1}, 4, false, {{5, 54}});
+    Add(set, {0, 2}, 0, false, {{4, 12}, {5, 22}, {6, 32}});
+    Add(set, {0, 2}, 2, true, {{4, 42}});
+    Add(set, {2, 1}, 0, true, {{4, 13}, {5, 23}, {6, 33}});
+    Add(set, {2, 1}, 2, true, {{5, 52}});
+    ASSERT_TRUE(Register(set));
+    for (const ModePair modes : {ModePair{0, 1}, ModePair{0, 2}, ModePair{2, 1}}) {
+        ASSERT_EQ(Stored(UserKey(modes.output, modes.sound), "Type"), "dword 2");
+    }
+    ASSERT_EQ(Live(), "11 20 62");
+
+    const UniqueEffect other = OpenEffect();
+    const auto change = [](unsigned id, double value) {
+        return [=](TRESKFX on) { return TreskFX_Preset_SetParameter(on, id, value, kActiveMode, kActiveMode); };
+    };
+    const auto activate = [](int output, int sound) {
+        return [=](TRESKFX on) { return TreskFX_Preset_SetActive(on, output, sound); };
+    };
+    const struct {
+        const char* what;
+        bool byOther;
+        std::function<bool(TRESKFX)> act;
+        const char* live;
+    } kSteps[] = {
+        {"6 under the sub-preset", false, change(6, 7), "11 20 62"},
+        {"5 past it", false, change(5, 8), "11 8 62"},
+        {"another output, from elsewhere", true, activate(2, 1), "13 52 33"},
+        {"6 past its sub-preset", false, change(6, 9), "13 52 9"},
+        {"5 under it", false, change(5, 1), "13 52 9"},
+        {"the first output again, from here", false, activate(0, 1), "11 8 62"},
+        {"another sound mode, from elsewhere", true, activate(0, 2), "42 22 32"},
+        {"6 past its sub-preset", false, change(6, 4), "42 22 4"},
+        {"4 under it", false, change(4, 5), "42 22 4"},
+        {"the first sound mode again, from here", false, activate(0, 1), "11 8 62"},
+        {"its other type, from elsewhere", true,
+         [](TRESKFX on) { return TreskFX_Preset_SetType(on, kActiveMode, kActiveMode, 4); }, "11 54 7"},
+        {"6 past the new sub-preset", false, change(6, 3), "11 54 3"},
+        {"5 under it", false, change(5, 2), "11 54 3"},
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_TRUE(step.act(step.byOther ? other.get() : fx));
+        EXPECT_EQ(Live(), step.live);
+    }
+}
+
 TEST_F(Presets, ChoosingTheActivePair) {
     ASSERT_TRUE(Register(SmallSet()));
     struct Step {

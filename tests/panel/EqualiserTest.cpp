@@ -194,6 +194,43 @@ TEST_F(Equaliser, LimitsAreAppliedAndShown) {
     EXPECT_DOUBLE_EQ(full.Read(3, PARAM_BAND_1_FREQ), 15996.8);
 }
 
+// Each limit at its edge: a shelf's Q to between the square roots of a half and of two, written back; deep in the bass
+// a shelf's Q to 1.019 for the design alone; any band's frequency to just below half the sample rate. Other kinds keep
+// their Q.
+TEST_F(Equaliser, EachLimitHoldsFromItsEdgeOnAndNotBefore) {
+    const struct {
+        long rate;
+        Band set;
+        double storedQ, storedFrequency;
+        Band designed;
+    } kCases[] = {
+        {48000, {kLowShelf, 500, 18, 1.5}, sqrt2, 500, {kLowShelf, 500, 18, sqrt2}},
+        {48000, {kLowShelf, 500, 18, 1.41}, 1.41, 500, {kLowShelf, 500, 18, 1.41}},
+        {48000, {kHighShelf, 500, -18, 0.7}, sqrt2 / 2, 500, {kHighShelf, 500, -18, sqrt2 / 2}},
+        {48000, {kHighShelf, 500, -18, 0.71}, 0.71, 500, {kHighShelf, 500, -18, 0.71}},
+        {48000, {kPeaking, 500, 18, 6}, 6, 500, {kPeaking, 500, 18, 6}},
+        {48000, {kPeaking, 500, 18, 0.4}, 0.4, 500, {kPeaking, 500, 18, 0.4}},
+        {48000, {kLowPass, 500, 0, 5}, 5, 500, {kLowPass, 500, 0, 5}},
+        {48000, {kLowShelf, 101.5, 18, 1.4}, 1.4, 101.5, {kLowShelf, 101.5, 18, 1.019}},
+        {48000, {kLowShelf, 101.7, 18, 1.4}, 1.4, 101.7, {kLowShelf, 101.7, 18, 1.4}},
+        {48000, {kHighShelf, 60, -18, 1.4}, 1.4, 60, {kHighShelf, 60, -18, 1.019}},
+        {48000, {kLowShelf, 60, 18, 0.8}, 0.8, 60, {kLowShelf, 60, 18, 0.8}},
+        {32000, {kPeaking, 15990, 6, 1}, 1, 15990, {kPeaking, 15990, 6, 1}},
+        {32000, {kPeaking, 16000, 6, 1}, 1, 15996.8, {kPeaking, 15996.8, 6, 1}},
+        {32000, {kHighShelf, 20000, 6, 1}, 1, 15996.8, {kHighShelf, 15996.8, 6, 1}},
+        {44100, {kPeaking, 22000, 6, 1}, 1, 22000, {kPeaking, 22000, 6, 1}},
+    };
+    for (const auto& [rate, set, storedQ, storedFrequency, designed] : kCases) {
+        SCOPED_TRACE(testing::Message() << rate << " Hz, kind " << set.type << " at " << set.frequency << ", Q "
+                                        << set.q);
+        full.ChangeSampleRate(rate);
+        full.Set(6, set);
+        EXPECT_NEAR(full.Read(6, PARAM_BAND_1_Q), storedQ, 1e-9);
+        EXPECT_NEAR(full.Read(6, PARAM_BAND_1_FREQ), storedFrequency, 1e-9);
+        full.ExpectCurve({designed});
+    }
+}
+
 TEST_F(Equaliser, DamagedValuesLeaveNoTrace) {
     for (const double bad : {0.0, -1.0, 1e300, -1e300}) {
         for (int type = -1; type <= 5; ++type) {
@@ -229,6 +266,26 @@ TEST_F(Equaliser, WithFiveBandsOnlyTheOuterOnesPassAndEachHasItsRange) {
     EXPECT_THAT(clamped(PARAM_BAND_1_FREQ, 20), ElementsAre(20, 128, 512, 2048, 8192, 20));
     EXPECT_THAT(clamped(PARAM_BAND_1_FREQ, 20000), ElementsAre(128, 512, 2048, 8192, 20000, 20000));
     EXPECT_THAT(clamped(PARAM_BAND_1_Q, 2), Each(2));
+
+    // At the bounds themselves, and just beyond them; a moved value has the state of its bound.
+    const struct {
+        int band;
+        double typed, kept;
+    } kEdges[] = {
+        {0, 128, 128},     {0, 128.5, 128},   {1, 127.5, 128}, {1, 128, 128},     {1, 512, 512},
+        {1, 512.5, 512},   {2, 511.5, 512},   {2, 2048, 2048}, {3, 2047.5, 2048}, {3, 8192, 8192},
+        {3, 8192.5, 8192}, {4, 8191.5, 8192}, {4, 8192, 8192},
+    };
+    Equalised bounds{resources, false};
+    for (const auto& [band, typed, kept] : kEdges) {
+        SCOPED_TRACE(testing::Message() << "band " << band << " at " << typed);
+        five.Store(band, PARAM_BAND_1_FREQ, typed);
+        five.model.ClampBandFrequency(BandParam(band, PARAM_BAND_1_FREQ));
+        EXPECT_EQ(five.Read(band, PARAM_BAND_1_FREQ), kept);
+        bounds.Store(band, PARAM_BAND_1_FREQ, kept);
+        const uint32_t param = BandParam(band, PARAM_BAND_1_FREQ);
+        EXPECT_EQ(five.GetParam(param).GetState(kSetupA), bounds.GetParam(param).GetState(kSetupA));
+    }
 }
 
 TEST_F(Equaliser, TypedValuesOfTheFirstFiveBandsSnapToAState) {

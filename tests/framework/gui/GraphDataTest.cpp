@@ -106,6 +106,58 @@ TEST_F(GraphData, ACurveGrowsWithTheFactorAndShowsNoStairs) {
     EXPECT_TRUE(curve->NeedRefresh());
 }
 
+// A curve keeps its points in pixels, evened out, from one drawing to the next. Whatever it draws from must, when it
+// changes alone, draw the curve that a new one draws from the same.
+TEST_F(GraphData, ACurveDrawnAgainAfterAnyOfItsInputsChangedIsAsANewOneDrawsIt) {
+    struct Inputs {
+        TURect<short> box = Box(10, 10, 101, 41);
+        TCPoint<double> bottomLeft{0, 0}, topRight{100, 40};
+        Points points;
+    };
+    Inputs start;
+    for (short h = 0; h <= 100; h += 5) start.points.emplace_back(h, 10 + (h + 5) / 10 + (h % 20 == 0 ? 7 : 0));
+    const auto draw = [&](TCGraphData& curve, const Inputs& inputs) {
+        curve.SetDrawableRect(inputs.box);
+        curve.SetDataRange(inputs.bottomLeft, inputs.topRight);
+        curve.SetPoints(inputs.points);
+        Clear();
+        curve.Draw();
+        return Picture();
+    };
+    const auto element = DrawClass("DrawLineStrip", "<LineColor green='255'/><LineThickness>1.5</LineThickness>");
+    const auto New = [&] {
+        std::unique_ptr<TCGraphData> curve = CreateGraphData(element);
+        EXPECT_EQ(curve->FinishCreate(m_manager.get()), kNoError);
+        return curve;
+    };
+
+    const struct {
+        const char* what;
+        void (*change)(Inputs&);
+    } kChanges[] = {
+        {"the top of the vertical range", [](Inputs& in) { in.topRight.v = 80; }},
+        {"the bottom of the vertical range", [](Inputs& in) { in.bottomLeft.v = -20; }},
+        {"the vertical range, moved whole", [](Inputs& in) { in.bottomLeft.v += 6, in.topRight.v += 6; }},
+        // Scaled about the value 1, which stays on its pixel.
+        {"the vertical range, scaled", [](Inputs& in) { in.bottomLeft.v = -1, in.topRight.v = 79; }},
+        {"the horizontal range", [](Inputs& in) { in.topRight.h = 160; }},
+        {"the horizontal range, scaled", [](Inputs& in) { in.bottomLeft.h = -1, in.topRight.h = 199; }},
+        {"the drawable, moved down", [](Inputs& in) { in.box = Box(10, 14, 101, 41); }},
+        {"the drawable, made taller", [](Inputs& in) { in.box = Box(10, 8, 101, 51); }},
+        {"one point", [](Inputs& in) { in.points[8].v += 3; }},
+    };
+    const std::unique_ptr<TCGraphData> kept = New();
+    for (const auto& [what, change] : kChanges) {
+        SCOPED_TRACE(what);
+        const auto before = draw(*kept, start);
+        Inputs changed = start;
+        change(changed);
+        const auto after = draw(*kept, changed);
+        EXPECT_FALSE(after == before);
+        EXPECT_TRUE(after == draw(*New(), changed));
+    }
+}
+
 TEST_F(GraphData, ThePluginsFactoriesComeFirstAndFailuresAreReported) {
     const TTDrawClassFactoryMap own{{"DrawLineStrip", []() -> TCGraphData* { return new TCDrawGraph_GradientPipe; }}};
     const auto primitive =

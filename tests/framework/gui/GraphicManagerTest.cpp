@@ -1,12 +1,15 @@
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "framework/gui/DirtyRects.h"
 #include "framework/gui/Drawable.h"
 #include "framework/gui/Image.h"
+#include "framework/gui/TextureStore.h"
 #include "support/Trace.h"
 #include "tests/support/Drawing.h"
 #include "tests/support/PrivateRegistry.h"
+#include "tests/support/SystemPng.h"
 #include "tests/support/TestWindow.h"
 #include "tests/support/TraceCapture.h"
 
@@ -118,6 +121,45 @@ TEST_F(Drawing, ImagesDecodedAheadDrawAsTheyWouldHaveAndAFailureIsReportedWhenDr
     CTQImage(kLate).DrawImage(*m_manager, {});
     EXPECT_EQ(At(4, 4), kRed);
     SetTraceLevel(-1);
+}
+
+// An image asked for ahead more than once, or again once it is decoded, is read and decoded once, and the texture that
+// was handed out stays as it was.
+TEST(TextureStore, AnImageAskedAheadTwiceIsReadAndDecodedOnce) {
+    std::map<short, std::string> files;
+    for (short id = 1; id <= 3; ++id) {
+        files[id] = MakePng(40 * id, 30, [=](int x, int y) { return TCRGBAColor{uint8_t(x * id), uint8_t(y), 7}; });
+    }
+    std::map<short, int> reads;
+    TextureStore store([&](short id) {
+        ++reads[id];
+        return std::span(reinterpret_cast<const uint8_t*>(files.at(id).data()), files.at(id).size());
+    });
+    const auto expected = [&](short id) {
+        return DecodeWithSystem({reinterpret_cast<const uint8_t*>(files.at(id).data()), files.at(id).size()});
+    };
+
+    store.SetDecodingAhead(true);
+    for (const short id : {1, 1, 2, 1, 3, 2}) store.DecodeAhead(id);
+    EXPECT_THAT(reads, ElementsAre(std::pair(1, 1), std::pair(2, 1), std::pair(3, 1)));
+
+    // Get reads a file again only for an image that the worker had not begun.
+    const Texture* first = store.Get(1);
+    ASSERT_NE(first, nullptr);
+    const uint32_t* firstPixels = first->GetRow(0).pixels.data();
+    const std::map<short, int> readsBefore = reads;
+    store.DecodeAhead(1);
+    EXPECT_EQ(reads, readsBefore);
+    for (const short id : {3, 2}) {
+        ASSERT_NE(store.Get(id), nullptr);
+        EXPECT_EQ(Unpack(*store.Get(id)), expected(id)) << id;
+    }
+    EXPECT_EQ(store.Get(1), first);
+    EXPECT_EQ(first->GetRow(0).pixels.data(), firstPixels);
+    EXPECT_EQ(Unpack(*first), expected(1));
+    store.SetDecodingAhead(false);
+    EXPECT_EQ(store.Get(1), first);
+    EXPECT_LE(reads[1], 2);
 }
 
 // A partial repaint must join the picture around it without a seam.

@@ -4,7 +4,9 @@
 #include <zlib.h>
 
 #include <string>
+#include <tuple>
 
+#include "tests/support/MakePng.h"
 #include "tests/support/SystemPng.h"
 
 namespace {
@@ -195,6 +197,154 @@ TEST(PngDecoder, EveryFormatDecodesAsTheSystemDecodesIt) {
     }
 }
 
+// Each colour type at each of its depths, plain and interlaced, with each transparency chunk that the type allows:
+// none, the one transparent grey level or colour, and palette alphas for some entries or for all.
+TEST(PngDecoder, EveryDepthWithEveryKindOfTransparencyDecodesAsTheSystemDecodesIt) {
+    const struct {
+        ColourType type;
+        std::vector<int> depths;
+    } kTypes[] = {
+        {kGrey, {1, 2, 4, 8, 16}}, {kTrueColour, {8, 16}},      {kIndexed, {1, 2, 4, 8}},
+        {kGreyAlpha, {8, 16}},     {kTrueColourAlpha, {8, 16}},
+    };
+    enum Transparency { kNone, kOneColour, kSomeEntries, kEveryEntry };
+    const auto alphas = [](size_t count) {
+        std::string alpha;
+        for (size_t i = 0; i < count; ++i) alpha += char(i == 0 ? 0 : i == 1 ? 255 : i * 71 % 256);
+        return alpha;
+    };
+    for (const auto& [type, depths] : kTypes) {
+        for (const int depth : depths) {
+            std::vector<Transparency> kinds{kNone};
+            if (type == kGrey || type == kTrueColour) kinds.push_back(kOneColour);
+            if (type == kIndexed) kinds.insert(kinds.end(), {kSomeEntries, kEveryEntry});
+            for (const Transparency kind : kinds) {
+                for (const bool interlaced : {false, true}) {
+                    Picture picture{11, 9, depth, type, interlaced};
+                    const int entries = std::min(1 << depth, 200);
+                    if (type == kIndexed) picture.palette = Palette(entries);
+                    if (kind == kOneColour) picture = WithTransparentPixel(picture);
+                    if (kind == kSomeEntries) picture.transparency = alphas(entries / 2 + 1);
+                    if (kind == kEveryEntry) picture.transparency = alphas(entries);
+                    SCOPED_TRACE(testing::Message() << "depth " << depth << ", type " << int(type) << ", transparency "
+                                                    << kind << (interlaced ? ", interlaced" : ""));
+                    const std::string file = picture.Encode();
+                    const std::optional<DecodedImage> ours = Decode(file), system = DecodeWithSystem(Bytes(file));
+                    ASSERT_TRUE(ours && system);
+                    EXPECT_TRUE(*ours == *system);
+                }
+            }
+        }
+    }
+}
+
+// A palette may come with any colour image, where it only suggests colours, and changes nothing.
+TEST(PngDecoder, ASuggestedPaletteChangesNoPixel) {
+    for (const ColourType type : {kTrueColour, kTrueColourAlpha}) {
+        Picture picture{7, 5, 8, type};
+        const std::optional<DecodedImage> plain = Decode(picture.Encode());
+        picture.palette = Palette(5);
+        const std::string file = picture.Encode();
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(Decode(file), plain) << int(type);
+        EXPECT_EQ(Decode(file), DecodeWithSystem(Bytes(file))) << int(type);
+    }
+}
+
+// The transparent sample is matched in all of its sixteen bits, not in the eight that are shown.
+TEST(PngDecoder, ASixteenBitTransparentSampleHidesOnlyItsExactValue) {
+    const std::string rows("\0\x12\x34\x12\x35\x12\x33", 7);
+    const std::string grey = File({Picture{3, 1, 16, kGrey}.Header(), Chunk("tRNS", "\x12\x34"),
+                                   Chunk("IDAT", Compressed(rows)), Chunk("IEND", "")});
+    EXPECT_EQ(Decode(grey), (DecodedImage{3, 1, {0u, 0xFF121212u, 0xFF121212u}}));
+    EXPECT_EQ(Decode(grey), DecodeWithSystem(Bytes(grey)));
+
+    const std::string pixels("\0\xAA\x01\xBB\x02\xCC\x03\xAA\x01\xBB\x02\xCC\x04", 13);
+    const std::string colour = File({Picture{2, 1, 16, kTrueColour}.Header(), Chunk("tRNS", "\xAA\x01\xBB\x02\xCC\x04"),
+                                     Chunk("IDAT", Compressed(pixels)), Chunk("IEND", "")});
+    EXPECT_EQ(Decode(colour), (DecodedImage{2, 1, {0xFFAABBCCu, 0u}}));
+    EXPECT_EQ(Decode(colour), DecodeWithSystem(Bytes(colour)));
+}
+
+// Every red and blue level under every alpha, where each product rounds to the nearest level, and a half rounds up.
+TEST(PngDecoder, PremultipliesEveryLevelUnderEveryAlphaAsTheSystemDoes) {
+    const std::string file = MakePng(256, 256, [](int x, int y) {
+        return TCRGBAColor{uint8_t(x), uint8_t(255 - x), uint8_t(x * 7), uint8_t(y)};
+    });
+    const std::optional<DecodedImage> ours = Decode(file), system = DecodeWithSystem(Bytes(file));
+    ASSERT_TRUE(ours && system);
+    EXPECT_TRUE(*ours == *system);
+
+    // Level and alpha, and their product in levels, by hand: 1 x 127 / 255 is just below a half, 1 x 128 / 255 just
+    // above.
+    constexpr struct {
+        uint8_t level, alpha, product;
+    } kEdges[] = {{1, 127, 0},     {1, 128, 1}, {127, 1, 0}, {128, 1, 1}, {255, 1, 1}, {254, 254, 253},
+                  {255, 254, 254}, {200, 0, 0}, {3, 85, 1},  {2, 64, 1},  {2, 63, 0},  {255, 128, 128}};
+    for (const auto& [level, alpha, product] : kEdges) {
+        const uint32_t pixel = ours->pixels[size_t(alpha) * 256 + level];
+        EXPECT_EQ(pixel >> 24, alpha) << int(level) << " at " << int(alpha);
+        EXPECT_EQ(pixel >> 16 & 0xFF, product) << int(level) << " at " << int(alpha);
+    }
+    // Fully opaque pixels keep their levels as they are.
+    EXPECT_EQ(ours->pixels[255 * 256 + 77], 0xFF4DB21Bu);
+}
+
+std::string HeaderOnly(uint32_t width, uint32_t height) {
+    return File({Chunk("IHDR", BigEndian(width) + BigEndian(height) + std::string{8, 0, 0, 0, 0})});
+}
+
+// At most 32767 pixels each way, and 16 Mi pixels in all.
+TEST(PngDecoder, SizesUpToTheLimitsAreReadAndNoneBeyond) {
+    constexpr struct {
+        uint32_t width, height;
+        bool read;
+    } kSizes[] = {
+        {32767, 1, true},    {1, 32767, true},      {32768, 1, false},      {1, 32768, false},   {4096, 4096, true},
+        {4097, 4096, false}, {4096, 4097, false},   {32767, 512, true},     {32767, 513, false}, {0, 1, false},
+        {1, 0, false},       {65536, 65536, false}, {0x80000001, 1, false},
+    };
+    for (const auto& [width, height, read] : kSizes) {
+        const std::optional<TCPoint<short>> size = ReadPngSize(Bytes(HeaderOnly(width, height)));
+        EXPECT_EQ(size.has_value(), read) << width << " x " << height;
+        if (size) {
+            EXPECT_EQ(*size, (TCPoint<short>(width, height))) << width << " x " << height;
+        }
+    }
+
+    // Whole images at the limits, grey of one bit so that they stay small.
+    for (const auto& [width, height] : {std::pair(32767, 1), std::pair(1, 32767), std::pair(4096, 4096)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const std::string file = Picture{width, height, 1, kGrey}.Encode();
+        const std::optional<DecodedImage> ours = Decode(file);
+        ASSERT_TRUE(ours);
+        EXPECT_EQ(std::pair(ours->width, ours->height), std::pair(width, height));
+        // The system's picture of the largest would take 64 MB.
+        if (width * height < 100000) {
+            EXPECT_TRUE(*ours == DecodeWithSystem(Bytes(file)));
+        }
+    }
+    EXPECT_FALSE(Decode(Picture{4097, 4096, 1, kGrey}.Encode()));
+    EXPECT_FALSE(Decode(Picture{32768, 1, 1, kGrey}.Encode()));
+}
+
+// Only compression and filter method 0 exist, and interlace methods 0 and 1.
+TEST(PngDecoder, RefusesMethodsThatDoNotExist) {
+    const std::string rows = Picture{4, 3, 8, kTrueColourAlpha}.Scanlines();
+    const auto withMethods = [&](uint8_t compression, uint8_t filter, uint8_t interlace) {
+        const std::string header = Chunk(
+            "IHDR", BigEndian(4) + BigEndian(3) + std::string{8, 6, char(compression), char(filter), char(interlace)});
+        return File({header, Chunk("IDAT", Compressed(rows)), Chunk("IEND", "")});
+    };
+    ASSERT_TRUE(Decode(withMethods(0, 0, 0)));
+    for (const auto& [compression, filter, interlace] :
+         {std::tuple(1, 0, 0), std::tuple(0, 1, 0), std::tuple(0, 0, 2), std::tuple(0, 0, 3), std::tuple(0, 0, 255),
+          std::tuple(8, 0, 0)}) {
+        EXPECT_FALSE(Decode(withMethods(compression, filter, interlace)))
+            << compression << ", " << filter << ", " << interlace;
+    }
+}
+
 TEST(PngDecoder, RefusesEveryDamagedFile) {
     const Picture picture{4, 3, 8, kTrueColourAlpha};
     const std::string header = picture.Header(), rows = picture.Scanlines(), data = Chunk("IDAT", Compressed(rows)),
@@ -233,6 +383,22 @@ TEST(PngDecoder, RefusesEveryDamagedFile) {
 
     const std::string whole = File({header, data, end});
     for (size_t length = 0; length < whole.size(); ++length) EXPECT_FALSE(Decode(whole.substr(0, length))) << length;
+}
+
+// A chunk's type is four letters. One with anything else is damage, even where its first byte would let a reader pass
+// over a chunk that it does not know; the edges of the two ranges of letters are tried.
+TEST(PngDecoder, AChunkTypeOfOtherThanLettersIsDamage) {
+    const Picture picture{4, 3, 8, kTrueColourAlpha};
+    const std::string header = picture.Header(), data = Chunk("IDAT", Compressed(picture.Scanlines())),
+                      end = Chunk("IEND", "");
+    ASSERT_TRUE(Decode(File({header, Chunk("azAZ", "x"), data, end})));
+    for (const char* type : {"a@BC", "a[BC", "a`BC", "a{BC", "ab1C", "abC ", "1abc", "`abc", "{abc",
+                             "ab\xC1"
+                             "C"}) {
+        EXPECT_FALSE(Decode(File({header, Chunk(type, "x"), data, end}))) << type;
+        EXPECT_FALSE(Decode(File({header, data, Chunk(type, "x"), end}))) << type;
+    }
+    EXPECT_FALSE(Decode(File({header, Chunk(std::string("a\0BC", 4), "x"), data, end})));
 }
 
 }  // namespace
