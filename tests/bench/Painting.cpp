@@ -20,6 +20,7 @@ constexpr char kFullRepaint[] = "a full repaint";
 
 // A copy from the library's back buffer into its window, as the library asked for it.
 struct WindowCopy {
+    HWND window;
     int x, y, width, height;
     HDC from;
     int fromX, fromY;
@@ -68,7 +69,7 @@ private:
         BITMAP source{};
         GetObjectA(GetCurrentObject(from, OBJ_BITMAP), sizeof source, &source);
         s_backBuffer = std::span(static_cast<uint32_t*>(source.bmBits), source.bmWidth * source.bmHeight);
-        s_copies.push_back({x, y, width, height, from, fromX, fromY, rop});
+        s_copies.push_back({WindowFromDC(to), x, y, width, height, from, fromX, fromY, rop});
         return BitBlt(to, x, y, width, height, from, fromX, fromY, rop);
     }
 
@@ -84,7 +85,7 @@ private:
 void CopyAgain(OpenPanel& panel, std::span<const WindowCopy> copies) {
     {
         const UniqueWindowDC target = AcquireDC(panel.GetWindow());
-        for (const auto& [x, y, width, height, from, fromX, fromY, rop] : copies) {
+        for (const auto& [window, x, y, width, height, from, fromX, fromY, rop] : copies) {
             BitBlt(target.get(), x, y, width, height, from, fromX, fromY, rop);
         }
         GdiFlush();
@@ -205,7 +206,11 @@ Figures MeasureMarkerDrag(QuietEffect& effect) {
             full();
         }
     }
-    Require(std::ranges::none_of(copies, &std::vector<WindowCopy>::empty), "a step of the drag copied nothing");
+    for (const std::vector<WindowCopy>& stepCopies : copies) {
+        const auto isToPanel = [&](const WindowCopy& copy) { return copy.window == panel.GetWindow(); };
+        Require(!stepCopies.empty() && std::ranges::all_of(stepCopies, isToPanel),
+                "a step of the drag did not copy to the panel's window");
+    }
     // The next step's point, which the panel would show if it heard of it.
     bool delivered = false;
     const auto bareWhole = [&] {
