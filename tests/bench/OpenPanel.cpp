@@ -1,5 +1,7 @@
 #include "tests/bench/OpenPanel.h"
 
+#include <utility>
+
 #include "tests/bench/Measuring.h"
 #include "tests/support/TestWindow.h"
 
@@ -20,6 +22,19 @@ void OpenPanel::StepKnob() {
 
 void OpenPanel::SendMouse(UINT message, POINT point) {
     SendMessageA(m_window.GetHandle(), message, 0, MAKELPARAM(point.x, point.y));
+}
+
+bool OpenPanel::SendMouseMoveIgnored(POINT point) {
+    static bool reached;
+    reached = false;
+    const auto ignore = [](PluginInstance*, const TPEvent*) -> long {
+        reached = true;
+        return TP_OK;
+    };
+    const TP_DoMouseMoveProc heard = std::exchange(m_library.DoMouseMove, ignore);
+    SendMouse(WM_MOUSEMOVE, point);
+    m_library.DoMouseMove = heard;
+    return reached;
 }
 
 void OpenPanel::InvalidateAll() {

@@ -16,10 +16,15 @@ public:
 
     HMODULE GetModule() const { return m_library.GetModule(); }
     CPlugin& GetPlugin() { return m_window.GetPlugin(); }
+    // The one that the library paints into.
+    HWND GetWindow() const { return m_window.GetHandle(); }
 
     // Turns the bass knob by one state, up and down its whole scale. Nothing is painted yet.
     void StepKnob();
     void SendMouse(UINT message, POINT point);
+    // The same way through the window, its subclasses and the host's handling, up to an entry point that ignores it.
+    // Answers whether the message got that far.
+    bool SendMouseMoveIgnored(POINT point);
     // Has every control drawn anew by the next idle call. TP_SetRefresh would only copy the finished picture again.
     void InvalidateAll();
 
@@ -31,7 +36,7 @@ public:
 
 private:
     const ComApartment m_apartment;
-    const CPluginLibrary m_library;
+    CPluginLibrary m_library;
     const UniqueWindow m_frame;
     CPluginWindow m_window;
     int m_knobSteps = 0;
