@@ -32,6 +32,9 @@ TEST(TextLayout, WrapsWhereThereIsRoomAndCutsWhereThereIsNone) {
         {L"loudspeakers on", 8, 2, End, L"louds...\non", {L"louds...", L"on"}},
         {L"Recording\r\nMode", 7, 0, End, L"Reco...\nMode", {L"Reco...", L"Mode"}},
         {L"a\n\nb\nc", 7, 3, End, L"a\n\nb...", {L"a", L"", L"b..."}},
+        {L"a\nb\nc", 7, 2, None, L"a\nb\nc", {L"a", L"b", L"c"}},
+        {L"one two three", 3, 2, None, L"one two three", {L"one", L"two three"}},
+        {L"xxxxxxx aa bbbbbbbbb", 9, 2, End, L"xxxxxxx\naa bbb...", {L"xxxxxxx", L"aa bbb..."}},
         {L"\u97F3\u697D\u6620\u753B", 3, 2, End, L"\u97F3\u697D\u6620\u753B", {L"\u97F3\u697D\u6620", L"\u753B"}},
         {L"a\U0001F3B5bcde", 5, 1, End, L"a...", {L"a..."}},
     };
@@ -107,6 +110,43 @@ TEST_F(Text, IsGreyScaleUnlessTheFontSaysOtherwise) {
             shades.insert(pixel.red);
         }
         EXPECT_TRUE(smooth ? shades.size() > 20 : shades.size() == 2) << shades.size();
+    }
+}
+
+// A box has room for as many lines as whole line heights, 1.25 ems, fit into it, and for one at least.
+TEST_F(Text, ABoxHoldsAsManyLinesAsWholeLineHeightsFitIntoIt) {
+    const TCFontInfo font("Test Sans", 16);
+    m_text.SetFontInfo(font);
+    // One word to a line, and a break of its own.
+    const std::wstring text = L"aaa\naaa aaa";
+    m_text.SetText(WideToUtf8(text));
+    const struct {
+        short height;
+        int lines;
+    } cases[] = {{6, 1}, {19, 1}, {20, 1}, {39, 1}, {40, 2}, {59, 2}, {60, 3}};
+    for (const auto& [height, lines] : cases) {
+        SCOPED_TRACE(height);
+        m_text.SetDrawableRect(Box(0, 0, 40, height));
+        Redraw(m_text);
+        int bands = 0;
+        for (short y = 0, inked = false; y < kHeight; ++y) {
+            bool rowInked = false;
+            for (short x = 0; x < kWidth; ++x) rowInked = rowInked || At(x, y) != kBlack;
+            bands += rowInked && !inked;
+            inked = rowInked;
+        }
+        EXPECT_EQ(bands, lines);
+        EXPECT_EQ(m_text.IsTextCut(), lines < 3);
+        EXPECT_EQ(m_manager->DoesTextFit(font, text, {40, height}), lines == 3);
+        std::wstring cut = text;
+        EXPECT_EQ(m_manager->TruncateStringToPixelsSize(font, 40, ETruncationTextMode::End, cut, L"...", height),
+                  lines < 3);
+        // What does not fit is cut into the lines that show.
+        if (lines < 3) {
+            EXPECT_EQ(std::ranges::count(cut, L'\n'), lines - 1) << testing::PrintToString(cut);
+        } else {
+            EXPECT_EQ(cut, text);
+        }
     }
 }
 
