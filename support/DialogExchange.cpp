@@ -33,9 +33,10 @@ void SaveComboText(HWND combo, std::string& member) {
         return;
     }
     // A drop-down list may report no length although it has a text; one that copies nothing leaves the member's.
+    // The message is sent itself, since GetWindowTextA empties the buffer before it asks.
     char text[256] = {};
     CopyText(text, member);
-    GetWindowTextA(combo, text, sizeof text);
+    SendMessageA(combo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     member = text;
 }
 

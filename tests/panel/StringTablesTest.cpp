@@ -32,7 +32,8 @@ TEST(StringTables, EveryLanguageHasEveryString) {
 // The thread's locale and its user-interface language each choose for one of the system's loaders, and for ours
 // neither.
 TEST(StringTables, TheNamedLanguageChoosesWhateverTheThreadSpeaks) {
-    constexpr LANGID kItalian = 1040, kSwissGerman = 2055, kMexicanSpanish = 2058;
+    constexpr LANGID kItalian = 1040, kSwissGerman = 2055, kMexicanSpanish = 2058, kSwissItalian = 2064,
+                     kBritish = 2057, kCanadianFrench = 3084;
     const struct {
         LANGID language;
         UINT id;
@@ -53,8 +54,21 @@ TEST(StringTables, TheNamedLanguageChoosesWhateverTheThreadSpeaks) {
         // No entry.
         {kGerman, 818, L""},
         {kEnglish, 799, L""},
+        // Blocks of the test's own, in Italian only, and in British English and French only. Where neither a variant
+        // of the language named nor US English is among a block's languages, the block answers nothing.
+        {kItalian, 4000, L"Ripristina"},
+        {kSwissItalian, 4000, L"Ripristina"},
+        {kEnglish, 4000, L""},
+        {kGerman, 4000, L""},
+        {kEnglish, 4017, L"Colour"},
+        {kBritish, 4017, L"Colour"},
+        {kCanadianFrench, 4017, L"Couleur"},
+        {kGerman, 4017, L""},
+        {kItalian, 4017, L""},
+        {LANG_NEUTRAL, 4017, L""},
+        {kBritish, 4016, L""},
     };
-    for (const LANGID thread : {kEnglish, kGerman, kJapanese}) {
+    for (const LANGID thread : {kEnglish, kGerman, kJapanese, kItalian}) {
         const ThreadLanguage speaking(thread);
         for (const auto& [language, id, text] : kCases) {
             EXPECT_EQ(Load(language, id), text) << "thread " << thread << ", language " << language << ", id " << id;

@@ -206,6 +206,42 @@ TEST_F(Exchange, Lists) {
     }
 }
 
+// Some drop-down lists answer that their text has no length and give it all the same, up to 255 characters; one that
+// copies nothing at all leaves the member as it was.
+TEST_F(Exchange, AComboBoxThatReportsNoLengthIsAskedForItsTextAllTheSame) {
+    static WNDPROC original;
+    static bool copiesNothing;
+    const HWND combo = GetDlgItem(dialog.GetHandle(), kCombo);
+    const WNDPROC reportsNoLength = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) __stdcall->LRESULT {
+        if (message == WM_GETTEXTLENGTH) return 0;
+        if (message == WM_GETTEXT && copiesNothing) return 0;
+        return CallWindowProcA(original, window, message, wParam, lParam);
+    };
+    original =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(reportsNoLength)));
+
+    const std::string longText(300, 'x');
+    const struct {
+        std::string shown;
+        bool copiesNothing;
+        std::string saved;
+    } cases[] = {
+        {"pear", false, "pear"},
+        {longText, false, longText.substr(0, 255)},
+        {"", false, ""},
+        {"pear", true, "kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        copiesNothing = false;
+        Send(kCombo, WM_SETTEXT, 0, c.shown.c_str());
+        copiesNothing = c.copiesNothing;
+        for (const auto exchange : {GetComboBoxText, DdxComboString})
+            EXPECT_EQ(Save(exchange, kCombo, "kept"), c.saved);
+    }
+    SetWindowLongPtrA(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+}
+
 TEST_F(Exchange, Positions) {
     SetScrollRange(GetDlgItem(dialog.GetHandle(), kScroll), SB_CTL, 0, 100, FALSE);
     Load(DdxScroll, kScroll, 30);

@@ -194,6 +194,40 @@ TEST_F(Drawing, AClipChangesNothingInsideAndLetsNothingOut) {
     }
 }
 
+// A curve is repainted in pieces, each clipped to a part of it that changed. The pieces together must be the curve
+// drawn whole, with its dashes where they were, also where a piece begins far along the line.
+TEST_F(Drawing, ACurveDrawnInPiecesIsTheCurveDrawnWhole) {
+    // Short steps as on the equaliser's curve, then a steep stretch and a long slanting one.
+    Points curve;
+    for (double x = 2.3; x < 90; x += 1.7) curve.push_back({x, 30 + 18 * std::sin(x / 9)});
+    curve.push_back({104.5, 58});
+    curve.push_back({116.7, 6.3});
+    const std::vector<std::vector<TURect<short>>> tilings = {
+        {Box(0, 0, 47, kHeight), Box(47, 0, kWidth - 47, kHeight)},
+        {Box(0, 0, kWidth, 23), Box(0, 23, kWidth, kHeight - 23)},
+        {Box(0, 0, 30, kHeight), Box(30, 0, 3, kHeight), Box(33, 0, 54, 31), Box(33, 31, 54, 29),
+         Box(87, 0, 33, kHeight)},
+        // The edges pass just beside the curve's ends, whose round caps reach over them.
+        {Box(0, 0, 2, kHeight), Box(2, 0, 115, 6), Box(117, 0, 3, 6), Box(2, 6, 115, 54), Box(117, 6, 3, 54)},
+    };
+    for (const TCLinePattern& pattern : {TCLinePattern(), TCLinePattern(0x3F3F, 2), TCLinePattern(0x0F0F, 3)}) {
+        for (const double thickness : {1.0, 2.5}) {
+            SCOPED_TRACE(testing::Message() << "cells " << pattern.GetCells() << ", thickness " << thickness);
+            Clear();
+            m_manager->DrawPolyline(curve, kWhite, thickness, pattern);
+            const std::vector<TCRGBAColor> whole = Picture();
+            for (const auto& pieces : tilings) {
+                Clear();
+                for (const TURect<short>& piece : pieces) {
+                    const ScopedClip clip(*m_manager, piece);
+                    m_manager->DrawPolyline(curve, kWhite, thickness, pattern);
+                }
+                EXPECT_TRUE(Picture() == whole) << "in " << pieces.size() << " pieces";
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, ShapesCoverTheirTrueArea) {
     constexpr double kPi = std::numbers::pi;
     const struct {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+#include <ranges>
 #include <set>
 
 #include "framework/gui/PixelSurface.h"
@@ -29,6 +32,9 @@ TEST(TextLayout, WrapsWhereThereIsRoomAndCutsWhereThereIsNone) {
         {L"loudspeakers on", 8, 2, End, L"louds...\non", {L"louds...", L"on"}},
         {L"Recording\r\nMode", 7, 0, End, L"Reco...\nMode", {L"Reco...", L"Mode"}},
         {L"a\n\nb\nc", 7, 3, End, L"a\n\nb...", {L"a", L"", L"b..."}},
+        {L"a\nb\nc", 7, 2, None, L"a\nb\nc", {L"a", L"b", L"c"}},
+        {L"one two three", 3, 2, None, L"one two three", {L"one", L"two three"}},
+        {L"xxxxxxx aa bbbbbbbbb", 9, 2, End, L"xxxxxxx\naa bbb...", {L"xxxxxxx", L"aa bbb..."}},
         {L"\u97F3\u697D\u6620\u753B", 3, 2, End, L"\u97F3\u697D\u6620\u753B", {L"\u97F3\u697D\u6620", L"\u753B"}},
         {L"a\U0001F3B5bcde", 5, 1, End, L"a...", {L"a..."}},
     };
@@ -107,6 +113,43 @@ TEST_F(Text, IsGreyScaleUnlessTheFontSaysOtherwise) {
     }
 }
 
+// A box has room for as many lines as whole line heights, 1.25 ems, fit into it, and for one at least.
+TEST_F(Text, ABoxHoldsAsManyLinesAsWholeLineHeightsFitIntoIt) {
+    const TCFontInfo font("Test Sans", 16);
+    m_text.SetFontInfo(font);
+    // One word to a line, and a break of its own.
+    const std::wstring text = L"aaa\naaa aaa";
+    m_text.SetText(WideToUtf8(text));
+    const struct {
+        short height;
+        int lines;
+    } cases[] = {{6, 1}, {19, 1}, {20, 1}, {39, 1}, {40, 2}, {59, 2}, {60, 3}};
+    for (const auto& [height, lines] : cases) {
+        SCOPED_TRACE(height);
+        m_text.SetDrawableRect(Box(0, 0, 40, height));
+        Redraw(m_text);
+        int bands = 0;
+        for (short y = 0, inked = false; y < kHeight; ++y) {
+            bool rowInked = false;
+            for (short x = 0; x < kWidth; ++x) rowInked = rowInked || At(x, y) != kBlack;
+            bands += rowInked && !inked;
+            inked = rowInked;
+        }
+        EXPECT_EQ(bands, lines);
+        EXPECT_EQ(m_text.IsTextCut(), lines < 3);
+        EXPECT_EQ(m_manager->DoesTextFit(font, text, {40, height}), lines == 3);
+        std::wstring cut = text;
+        EXPECT_EQ(m_manager->TruncateStringToPixelsSize(font, 40, ETruncationTextMode::End, cut, L"...", height),
+                  lines < 3);
+        // What does not fit is cut into the lines that show.
+        if (lines < 3) {
+            EXPECT_EQ(std::ranges::count(cut, L'\n'), lines - 1) << testing::PrintToString(cut);
+        } else {
+            EXPECT_EQ(cut, text);
+        }
+    }
+}
+
 TEST_F(Text, Utf8AndAnsiShowTheSame) {
     m_text.SetText("Gr\xC3\xB6\xC3\x9F");
     Redraw(m_text);
@@ -176,42 +219,158 @@ std::vector<std::string> InkPattern(const auto& isInk, int width, int height) {
     return rows;
 }
 
+// GDI's own drawing of one line at a time, white on black, with the pen on the baseline.
+class GdiLines {
+public:
+    GdiLines(const wchar_t* face, int em, BYTE quality, int width, int height)
+        : m_dc(CreateCompatibleDC(nullptr)), m_surface(PixelSurface::Create(width, height)) {
+        LOGFONTW description{};
+        description.lfHeight = -em;
+        description.lfWeight = FW_NORMAL;
+        description.lfCharSet = DEFAULT_CHARSET;
+        description.lfOutPrecision = OUT_TT_PRECIS;
+        description.lfQuality = quality;
+        description.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        wcscpy(description.lfFaceName, face);
+        m_font.reset(CreateFontIndirectW(&description));
+        EXPECT_TRUE(m_font && m_surface.bitmap);
+        m_withBitmap.emplace(m_dc.get(), m_surface.bitmap.get());
+        m_withFont.emplace(m_dc.get(), m_font.get());
+        SetTextColor(m_dc.get(), RGB(255, 255, 255));
+        SetBkMode(m_dc.get(), TRANSPARENT);
+        SetTextAlign(m_dc.get(), TA_LEFT | TA_BASELINE);
+    }
+
+    void Draw(std::wstring_view line, int x, int baseline) {
+        PatBlt(m_dc.get(), 0, 0, m_surface.width, m_surface.height, BLACKNESS);
+        ExtTextOutW(m_dc.get(), x, baseline, 0, nullptr, line.data(), UINT(line.size()), nullptr);
+        GdiFlush();
+    }
+
+    // How far the ink of a letter alone reaches above the baseline.
+    int HeightOf(wchar_t letter) const {
+        GLYPHMETRICS metrics{};
+        constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+        EXPECT_NE(GetGlyphOutlineW(m_dc.get(), letter, GGO_METRICS, &metrics, 0, nullptr, &kIdentity), GDI_ERROR);
+        return metrics.gmptGlyphOrigin.y;
+    }
+
+    int Width() const { return m_surface.width; }
+    int Height() const { return m_surface.height; }
+    uint8_t At(int x, int y) const { return uint8_t(m_surface.pixels[y * m_surface.width + x]); }
+
+private:
+    UniqueMemoryDC m_dc;
+    UniqueFont m_font;
+    PixelSurface m_surface;
+    std::optional<ScopedSelection> m_withBitmap, m_withFont;
+};
+
 // Letters are drawn from a store of single glyphs; whole lines, with letters that touch or overlap, must come out as
 // GDI draws them. Without smoothing the comparison is exact.
 TEST_F(Text, ALineOfPlainTextIsWhatGdiDrawsOfIt) {
-    const TCFontInfo plain("Test Sans", 14, false, false);
-    LOGFONTW description{};
-    description.lfHeight = -14;
-    description.lfWeight = FW_NORMAL;
-    description.lfCharSet = DEFAULT_CHARSET;
-    description.lfOutPrecision = OUT_TT_PRECIS;
-    description.lfQuality = NONANTIALIASED_QUALITY;
-    description.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    wcscpy(description.lfFaceName, L"Test Sans");
-    const UniqueFont font(CreateFontIndirectW(&description));
-    const UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
-    const PixelSurface surface = PixelSurface::Create(200, 60);
-    ASSERT_TRUE(font && surface.bitmap);
-    const ScopedSelection withBitmap(dc.get(), surface.bitmap.get()), withFont(dc.get(), font.get());
-    SetTextColor(dc.get(), RGB(255, 255, 255));
-    SetBkMode(dc.get(), TRANSPARENT);
-    SetTextAlign(dc.get(), TA_LEFT | TA_BASELINE);
-
-    m_text.SetFontInfo(plain);
+    GdiLines gdi(L"Test Sans", 14, NONANTIALIASED_QUALITY, 200, 60);
+    m_text.SetFontInfo(TCFontInfo("Test Sans", 14, false, false));
     m_text.SetJustification(ETextJustification::Left);
     m_text.SetDrawableRect(Box(0, 0, kWidth, kHeight));
     // "ff" and "fj" touch, the accent sits on the e, "__" joins.
     for (const std::wstring text : {L"-12.5 dB 16 Hz", L"offjet __ WAVy", L"Caf\u00E9 e\u0301te\u0301"}) {
         SCOPED_TRACE(testing::PrintToString(text));
-        PatBlt(dc.get(), 0, 0, surface.width, surface.height, BLACKNESS);
-        ExtTextOutW(dc.get(), 20, 40, 0, nullptr, text.data(), UINT(text.size()), nullptr);
-        GdiFlush();
-        const auto gdi = InkPattern([&](int x, int y) { return (surface.pixels[y * surface.width + x] & 0xFF) != 0; },
-                                    surface.width, surface.height);
+        gdi.Draw(text, 20, 40);
+        const auto expected = InkPattern([&](int x, int y) { return gdi.At(x, y) != 0; }, gdi.Width(), gdi.Height());
 
         m_text.SetText(WideToUtf8(text));
         Redraw(m_text);
-        EXPECT_EQ(InkPattern([&](int x, int y) { return At(short(x), short(y)) != kBlack; }, kWidth, kHeight), gdi);
+        EXPECT_EQ(InkPattern([&](int x, int y) { return At(short(x), short(y)) != kBlack; }, kWidth, kHeight),
+                  expected);
+    }
+}
+
+// Smooth text is GDI's drawing of each whole line at four times the size, each pixel the mean of its block of four by
+// some four rows, raised to the power 0.8. Rows are taken so that the baseline and the tops of an x and an H fall on
+// pixel edges: between those heights the rows are shared out evenly, beyond them four go to a pixel. This is such a
+// picture of a left-justified text, `width` by `height`, centred from its first capitals to its last baseline.
+std::vector<int> ReducedGdiPicture(const std::string& face, int size, std::wstring_view text, int width, int height) {
+    constexpr int kScale = 4;
+    const int em = size * kScale, pen = 8 * kScale, sourceBaseline = 2 * em;
+    GdiLines gdi(Utf8ToWide(face).c_str(), em, ANTIALIASED_QUALITY, width * kScale + 2 * pen, 3 * em);
+    // The shown heights of an x and an H, and the rows up to a height above the baseline.
+    const int small = gdi.HeightOf(L'x'), capital = gdi.HeightOf(L'H');
+    const int smallShown = std::max((small + kScale / 2) / kScale, 1), capitalShown = (capital + kScale / 2) / kScale;
+    EXPECT_GT(capitalShown, smallShown);
+    const auto rowsUpTo = [&](int shown) {
+        const auto between = [](int from, int to, double fraction) {
+            return from + int(std::floor((to - from) * fraction + 0.5));
+        };
+        if (shown <= 0) return shown * kScale;
+        if (shown <= smallShown) return between(0, small, double(shown) / smallShown);
+        if (shown <= capitalShown)
+            return between(small, capital, double(shown - smallShown) / (capitalShown - smallShown));
+        return capital + (shown - capitalShown) * kScale;
+    };
+    const auto emphasise = [](int mean) { return int(std::lround(std::pow(mean / 255.0, 0.8) * 255)); };
+
+    std::vector<std::wstring_view> lines;
+    for (const auto line : std::views::split(text, L'\n')) lines.emplace_back(line.begin(), line.end());
+    const int spacing = int(std::lround(size * 1.25));
+    const int firstBaseline = (height + capitalShown - (int(lines.size()) - 1) * spacing) / 2;
+
+    std::vector<int> picture(width * height);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        gdi.Draw(lines[i], pen, sourceBaseline);
+        const int baseline = firstBaseline + int(i) * spacing;
+        for (int y = 0; y < height; ++y) {
+            const int top = sourceBaseline - rowsUpTo(baseline - y),
+                      bottom = sourceBaseline - rowsUpTo(baseline - y - 1);
+            if (top >= bottom || top < 0 || bottom > gdi.Height()) continue;
+            for (int x = 0; x < width; ++x) {
+                int sum = 0;
+                for (int row = top; row < bottom; ++row) {
+                    for (int column = 0; column < kScale; ++column) sum += gdi.At(pen + x * kScale + column, row);
+                }
+                int& shade = picture[y * width + x];
+                shade = std::max(shade, emphasise(sum / ((bottom - top) * kScale)));
+            }
+        }
+    }
+    return picture;
+}
+
+TEST_F(Text, ALineOfSmoothTextIsWhatGdiDrawsOfItLargerAndReduced) {
+    // The label sizes of the layouts at 100, 125 and 150 %.
+    const int sizes[] = {10, 11, 13, 14, 15, 17};
+    // Round letters and thin strokes; letters whose smoothed edges meet, which go to GDI whole; accents, and combining
+    // ones; two lines, where the tails of the first one and the accents of the second one share pixels.
+    const std::wstring_view texts[] = {L"-12.5 dB",
+                                       L"16 kHz",
+                                       L"Headphones",
+                                       L"offjet __ WAVy",
+                                       L"e\u0301te\u0301 \u00C9couteurs",
+                                       L"Recording\nMode",
+                                       L"gjpqy ()\n\u01FA\u01FA ()",
+                                       L"LOW LEV GAIN"};
+    m_text.SetJustification(ETextJustification::Left);
+    m_text.SetDrawableRect(Box(0, 0, kWidth, kHeight));
+    for (const std::string face : {"Test Sans", "Test Sans Semibold"}) {
+        for (const int size : sizes) {
+            for (const std::wstring_view text : texts) {
+                SCOPED_TRACE(testing::Message()
+                             << face << " " << size << " " << testing::PrintToString(std::wstring(text)));
+                const std::vector<int> expected = ReducedGdiPicture(face, size, text, kWidth, kHeight);
+                m_text.SetFontInfo(TCFontInfo(face, size));
+                m_text.SetText(WideToUtf8(text));
+                Redraw(m_text);
+                int differing = 0;
+                for (short y = 0; y < kHeight; ++y) {
+                    for (short x = 0; x < kWidth; ++x) {
+                        const int shade = At(x, y).green, wanted = expected[y * kWidth + x];
+                        if (shade != wanted && ++differing <= 5)
+                            ADD_FAILURE() << "at " << x << ", " << y << ": " << shade << ", not " << wanted;
+                    }
+                }
+                EXPECT_EQ(differing, 0);
+            }
+        }
     }
 }
 
