@@ -27,7 +27,8 @@ using PresetChangeCallback = void (*)(int output, int sound, void* user);
 
 // effectName is an instance name such as "APORenderGFX" (which null stands for), optionally followed by ";" and an
 // endpoint id; the thread must be in a COM apartment then. Null for an unknown name. A missing effect or an
-// inaccessible store still gives a handle. Also reads the trace level from the registry.
+// inaccessible store still gives a handle, whose calls open the store once it can be had, and open it again when it
+// was deleted. Also reads the trace level from the registry.
 TRESKFX TreskFX_Initialize(const char* effectName, unsigned flags, const char* customName);
 // Destroys the object behind the handle.
 bool TreskFX_Uninitialize(TRESKFX handle);

@@ -17,14 +17,20 @@ std::string ParameterName(unsigned id) { return Format("Param%u", id); }
 std::string ChunkName(unsigned id) { return Format("Chunk%u", id); }
 std::string PropertyName(unsigned id) { return Format("Property%u", id); }
 
+UniqueKey OpenStoreKey(const std::string& path, bool create) {
+    return create ? CreateKey(HKEY_LOCAL_MACHINE, path.c_str(), kStoreAccess)
+                  : OpenKey(HKEY_LOCAL_MACHINE, path.c_str(), kStoreAccess);
+}
+
 template <typename T>
-bool QueryExactly(HKEY key, const char* name, T& value) {
+LSTATUS QueryExactly(HKEY key, const char* name, T& value) {
     T stored{};
     DWORD size = sizeof stored;
     const LSTATUS status = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size);
-    if (status != ERROR_SUCCESS || size != sizeof stored) return false;
+    if (status != ERROR_SUCCESS) return status;
+    if (size != sizeof stored) return ERROR_INVALID_DATA;
     value = stored;
-    return true;
+    return ERROR_SUCCESS;
 }
 
 // Calls remove(key, name) for the first entry that firstName(buffer, &length) names, until there is none. It works
@@ -46,14 +52,24 @@ bool RemoveAll(HKEY key, FirstName firstName, Remove remove) {
 bool CVeltoAudioRegistryPreset::Open(const std::string& path, bool create) {
     Close();
     if (path.empty()) return false;
-    m_key = create ? CreateKey(HKEY_LOCAL_MACHINE, path.c_str(), kStoreAccess)
-                   : OpenKey(HKEY_LOCAL_MACHINE, path.c_str(), kStoreAccess);
+    m_path = path;
+    m_create = create;
+    m_key = OpenStoreKey(path, create);
     return m_key != nullptr;
 }
 
 void CVeltoAudioRegistryPreset::Close() {
     m_key.reset();
+    m_path.clear();
     m_defaultPreset = nullptr;
+}
+
+template <typename Call>
+LSTATUS CVeltoAudioRegistryPreset::OnKey(bool write, Call call) const {
+    const LSTATUS status = m_key ? call(m_key.get()) : ERROR_INVALID_HANDLE;
+    if ((m_key && status != ERROR_KEY_DELETED) || m_path.empty()) return status;
+    m_key = OpenStoreKey(m_path, m_create || write);
+    return m_key ? call(m_key.get()) : status;
 }
 
 bool CVeltoAudioRegistryPreset::ReadParameter(unsigned id, double* value) const {
@@ -67,7 +83,8 @@ bool CVeltoAudioRegistryPreset::WriteParameter(unsigned id, double value) {
 }
 
 bool CVeltoAudioRegistryPreset::DeleteParameter(unsigned id) {
-    return RegDeleteValueA(m_key.get(), ParameterName(id).c_str()) == ERROR_SUCCESS;
+    const std::string name = ParameterName(id);
+    return OnKey(true, [&](HKEY key) { return RegDeleteValueA(key, name.c_str()); }) == ERROR_SUCCESS;
 }
 
 bool CVeltoAudioRegistryPreset::ReadChunk(unsigned id, void* data, unsigned* size) const {
@@ -101,7 +118,7 @@ bool CVeltoAudioRegistryPreset::WriteProperty(unsigned id, const void* data, uns
 
 bool CVeltoAudioRegistryPreset::ReadBinary(unsigned& size, const char* name, void* data) const {
     std::vector<uint8_t> bytes;
-    QueryBytes(m_key.get(), name, bytes);
+    OnKey(false, [&](HKEY key) { return QueryBytes(key, name, bytes); });
     if (data && bytes.size() > size) return false;
     if (data) std::ranges::copy(bytes, static_cast<uint8_t*>(data));
     size = bytes.size();
@@ -109,15 +126,20 @@ bool CVeltoAudioRegistryPreset::ReadBinary(unsigned& size, const char* name, voi
 }
 
 bool CVeltoAudioRegistryPreset::ReadValue(const char* name, void* data, unsigned size) const {
-    return QueryAtMost(m_key.get(), name, data, size);
+    std::vector<uint8_t> bytes;
+    if (OnKey(false, [&](HKEY key) { return QueryBytes(key, name, bytes); }) != ERROR_SUCCESS || bytes.size() > size) {
+        return false;
+    }
+    std::ranges::copy(bytes, static_cast<uint8_t*>(data));
+    return true;
 }
 
 bool CVeltoAudioRegistryPreset::ReadDouble(const char* name, double& value) const {
-    return QueryExactly(m_key.get(), name, value);
+    return OnKey(false, [&](HKEY key) { return QueryExactly(key, name, value); }) == ERROR_SUCCESS;
 }
 
 bool CVeltoAudioRegistryPreset::ReadDword(const char* name, unsigned& value) const {
-    return QueryExactly(m_key.get(), name, value);
+    return OnKey(false, [&](HKEY key) { return QueryExactly(key, name, value); }) == ERROR_SUCCESS;
 }
 
 bool CVeltoAudioRegistryPreset::WriteDouble(const char* name, double value) {
@@ -125,26 +147,36 @@ bool CVeltoAudioRegistryPreset::WriteDouble(const char* name, double value) {
 }
 
 bool CVeltoAudioRegistryPreset::WriteDword(const char* name, unsigned value) {
-    return SetDWord(m_key.get(), name, value) == ERROR_SUCCESS;
+    return OnKey(true, [&](HKEY key) { return SetDWord(key, name, value); }) == ERROR_SUCCESS;
 }
 
 bool CVeltoAudioRegistryPreset::WriteBinary(const char* name, const void* data, unsigned size) {
-    return (data || size == 0) && SetValue(m_key.get(), name, REG_BINARY, data, size) == ERROR_SUCCESS;
+    return (data || size == 0) &&
+           OnKey(true, [&](HKEY key) { return SetValue(key, name, REG_BINARY, data, size); }) == ERROR_SUCCESS;
 }
 
 bool CVeltoAudioRegistryPreset::WriteString(const char* name, const std::string& text) {
-    return SetText(m_key.get(), name, text.c_str()) == ERROR_SUCCESS;
+    return OnKey(true, [&](HKEY key) { return SetText(key, name, text.c_str()); }) == ERROR_SUCCESS;
 }
 
 bool CVeltoAudioRegistryPreset::EnumValueName(unsigned index, char* name, DWORD& nameSize, DWORD& dataSize) const {
-    dataSize = 0;
-    const LSTATUS status = RegEnumValueA(m_key.get(), index, name, &nameSize, nullptr, nullptr, nullptr, &dataSize);
+    const DWORD capacity = nameSize;
+    const LSTATUS status = OnKey(false, [&](HKEY key) {
+        nameSize = capacity;
+        dataSize = 0;
+        return RegEnumValueA(key, index, name, &nameSize, nullptr, nullptr, nullptr, &dataSize);
+    });
     return status == ERROR_SUCCESS && dataSize != 0;
 }
 
 bool CVeltoAudioRegistryPreset::DeleteKey() {
     // Our own handle cannot enumerate subkeys.
-    const UniqueKey key = m_key ? OpenKey(m_key.get(), "", KEY_READ | KEY_SET_VALUE) : nullptr;
-    return key && RemoveAll(key.get(), RegEnumKeyExW, RegDeleteTreeW) &&
+    UniqueKey key;
+    const LSTATUS status = OnKey(true, [&](HKEY own) {
+        LSTATUS opened;
+        key = OpenKey(own, "", KEY_READ | KEY_SET_VALUE, &opened);
+        return opened;
+    });
+    return status == ERROR_SUCCESS && RemoveAll(key.get(), RegEnumKeyExW, RegDeleteTreeW) &&
            RemoveAll(key.get(), RegEnumValueW, RegDeleteValueW);
 }

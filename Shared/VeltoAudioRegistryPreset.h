@@ -8,16 +8,21 @@ class CVeltoAudioPreset;
 
 // A key below HKEY_LOCAL_MACHINE seen as a preset. A default preset, if one is attached, answers for the parameters and
 // chunks that the key cannot give. No reader looks at a value's type. Everything fails while the key is closed.
+//
+// Other programs may delete the key while it is open, and it may refuse access when it is opened. So an operation that
+// meets a deleted key, or none, opens the key again and tries once more: for a write, or for a key opened with create,
+// it creates the key as Open does.
 class CVeltoAudioRegistryPreset {
 public:
     CVeltoAudioRegistryPreset() = default;
     virtual ~CVeltoAudioRegistryPreset() = default;
 
-    // Closes first. A created key inherits its parent's security. An empty path fails.
+    // Closes first. A created key inherits its parent's security. An empty path fails. A path that fails is still
+    // tried again by each later operation.
     bool Open(const std::string& path, bool create);
-    // Also detaches the default preset.
+    // Also detaches the default preset, and forgets the path.
     void Close();
-    // Null while closed.
+    // Null while closed, or while the key cannot be had.
     HKEY GetKey() const { return m_key.get(); }
     // The preset must outlive every later read.
     void SetDefaultPreset(const CVeltoAudioPreset* preset) { m_defaultPreset = preset; }
@@ -54,6 +59,13 @@ public:
     bool DeleteKey();
 
 private:
-    UniqueKey m_key;
+    // Runs call(key), which gives a system error code, on the key, opening it again as the class comment says.
+    template <typename Call>
+    LSTATUS OnKey(bool write, Call call) const;
+
+    std::string m_path;
+    bool m_create = false;
+    // Reads open the key again too.
+    mutable UniqueKey m_key;
     const CVeltoAudioPreset* m_defaultPreset = nullptr;
 };

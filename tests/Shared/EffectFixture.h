@@ -17,19 +17,24 @@ inline bool InOneOfFiveTries(const std::function<bool()>& attempt) {
     return false;
 }
 
-// An effect in another process; see ScriptedEffect.cpp. It is silent until it is told to take a message.
+// An effect in another process; see ScriptedEffect.cpp. It is silent until it is told to take a message. Given a
+// private registry, it sees that store.
 class ScriptedEffect : public ChildProcess {
 public:
-    explicit ScriptedEffect(const char* channel = "TRVAAPO", int payloadSize = 8192)
-        : ChildProcess("scripted_effect.exe", Format("%s %d", channel, payloadSize)) {
+    explicit ScriptedEffect(const char* channel = "TRVAAPO", int payloadSize = 8192,
+                            const PrivateRegistry* registry = nullptr)
+        : ChildProcess("scripted_effect.exe",
+                       Format("%s %d %s", channel, payloadSize, registry ? registry->Path().c_str() : "")) {
         EXPECT_EQ(ReadLine(), "up");
     }
 
     // The start of the message that send delivers. A send that fails is repeated, as the effect may have been late.
-    std::optional<std::string> Takes(int bytes, const std::function<bool()>& send) {
+    // storedValue, "KEY NAME", adds that value of the store as it stood when the message arrived.
+    std::optional<std::string> Takes(int bytes, const std::function<bool()>& send,
+                                     const std::string& storedValue = {}) {
         std::optional<std::string> message;
         EXPECT_TRUE(InOneOfFiveTries([&] {
-            WriteLine(Format("take %d", bytes));
+            WriteLine(Format("take %d %s", bytes, storedValue.c_str()));
             const bool acknowledged = send();
             message = ReadLine();
             return acknowledged || !message;

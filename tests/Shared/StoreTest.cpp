@@ -3,6 +3,7 @@
 #include "Shared/EndpointNumbering.h"
 #include "Shared/VeltoAudioRegistryPreset.h"
 #include "presets/VeltoAudioPresetSet.h"
+#include "support/Security.h"
 #include "tests/Shared/EffectFixture.h"
 #include "tests/support/ScriptedCoreAudio.h"
 
@@ -10,6 +11,19 @@ namespace {
 
 using testing::ElementsAre;
 using SettingsStore = EffectTest;
+
+// As an uninstaller or a clean-up tool does, behind the back of every open handle.
+void DeleteWholeStore() { ASSERT_EQ(RegDeleteTreeA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tresk Audio"), ERROR_SUCCESS); }
+
+std::optional<double> ParameterOf(TRESKFX fx, unsigned id) {
+    double value = 0;
+    return TreskFX_GetParameter(fx, id, &value) ? std::optional(value) : std::nullopt;
+}
+
+std::optional<double> PresetParameterOf(TRESKFX fx, unsigned id, int output, int sound) {
+    double value = 0;
+    return TreskFX_Preset_GetParameter(fx, id, &value, output, sound) ? std::optional(value) : std::nullopt;
+}
 
 TEST(EffectKinds, HaveTheirOwnKeysChannelsAndEvents) {
     struct Case {
@@ -90,6 +104,77 @@ TEST_F(SettingsStore, AnEndpointTextOfDigitsIsItsNumber) {
         EXPECT_EQ(number, c.number) << c.text;
     }
     EXPECT_THAT(ValueNames(general.get()), testing::IsEmpty());
+}
+
+TEST_F(SettingsStore, AKeyDeletedWhileOpenIsMadeAgainByTheNextWriteAndFollowedByReads) {
+    const UniqueEffect fx = OpenEffect();
+    ASSERT_TRUE(TreskFX_Preset_SetActive(fx.get(), 0, 1));
+    DeleteWholeStore();
+
+    EXPECT_FALSE(TreskFX_SetParameter(fx.get(), 4, 41));  // No effect runs.
+    EXPECT_TRUE(TreskFX_Preset_SetParameter(fx.get(), 7, 20, kActiveMode, kActiveMode));
+    EXPECT_FALSE(TreskFX_SetChunk(fx.get(), 3, "\xab", 1));
+    EXPECT_TRUE(TreskFX_SetProperty(fx.get(), 9, "\x12", 1));
+    EXPECT_EQ(StoredParameter(kGeneral, 4), 41);
+    EXPECT_EQ(StoredParameter(kGeneral, 7), 20);
+    EXPECT_EQ(StoredParameter(UserKey(0, 1), 7), 20);
+    EXPECT_EQ(Stored(kGeneral, "Chunk3"), "binary ab");
+    EXPECT_EQ(Stored(kGeneral, "Property9"), "binary 12");
+
+    // A second panel shows what the first one shows.
+    const UniqueEffect second = OpenEffect();
+    EXPECT_EQ(ParameterOf(second.get(), 4), 41);
+    EXPECT_EQ(PresetParameterOf(second.get(), 7, 0, 1), 20);
+
+    // The reader of a deleted key finds what another party stored in its successor.
+    DeleteWholeStore();
+    StoreParameter(kGeneral, 4, 5);
+    StoreParameter(UserKey(0, 1), 7, 6);
+    EXPECT_EQ(ParameterOf(fx.get(), 4), 5);
+    EXPECT_EQ(PresetParameterOf(fx.get(), 7, 0, 1), 6);
+
+    // Emptying a deleted key, as a revert does, empties the key that stands there now.
+    CVeltoAudioRegistryPreset key;
+    Store("Key", "Param1", "x");
+    ASSERT_TRUE(key.Open("SOFTWARE\\Tresk Audio\\Key", false));
+    DeleteWholeStore();
+    Store("Key\\Inner", "Param2", "y");
+    EXPECT_TRUE(key.DeleteKey());
+    EXPECT_THAT(WholeStore("Key"), testing::IsEmpty());
+    EXPECT_TRUE(StoreKey("Key"));
+}
+
+TEST_F(SettingsStore, AKeyThatRefusedAccessAtTheStartIsUsedOnceItAllowsIt) {
+    ScriptedEffect effect("TRVAAPO", 8192, &registry);
+    const UniqueKey general = StoreKey(kGeneral, true);
+    StoreParameter(kGeneral, 4, 1);
+    SecurityAttributes refusing("D:P(D;;0x2001b;;;WD)(A;;KA;;;WD)"), allowing("D:P(A;;KA;;;WD)");
+    ASSERT_EQ(RegSetKeySecurity(general.get(), DACL_SECURITY_INFORMATION, refusing.get()->lpSecurityDescriptor),
+              ERROR_SUCCESS);
+    const UniqueEffect fx = OpenEffect();
+    EXPECT_EQ(ParameterOf(fx.get(), 4), std::nullopt);
+
+    ASSERT_EQ(RegSetKeySecurity(general.get(), DACL_SECURITY_INFORMATION, allowing.get()->lpSecurityDescriptor),
+              ERROR_SUCCESS);
+    EXPECT_EQ(ParameterOf(fx.get(), 4), 1);
+    // The effect finds the value stored when the message reaches it.
+    EXPECT_EQ(effect.Takes(
+                  12, [&] { return TreskFX_SetParameter(fx.get(), 4, 41); }, "VeltoAudio\\General Param4"),
+              "01000000 00000000 04000000, stored 0000000000804440");
+    EXPECT_EQ(ParameterOf(OpenEffect().get(), 4), 41);
+}
+
+TEST_F(SettingsStore, AValueIsStoredBeforeItIsSentAlsoToAKeyDeletedWhileOpen) {
+    ScriptedEffect effect("TRVAAPO", 8192, &registry);
+    const UniqueEffect fx = OpenEffect();
+    ASSERT_TRUE(TreskFX_Preset_SetActive(fx.get(), 0, 1));
+    DeleteWholeStore();
+
+    EXPECT_EQ(effect.Takes(
+                  12, [&] { return TreskFX_Preset_SetParameter(fx.get(), 4, 41, kActiveMode, kActiveMode); },
+                  "VeltoAudio\\General Param4"),
+              "01000000 00000000 04000000, stored 0000000000804440");
+    EXPECT_EQ(StoredParameter(UserKey(0, 1), 4), 41);
 }
 
 TEST_F(SettingsStore, TakesOnlyEightBytesForAParameter) {
