@@ -18,6 +18,7 @@ class TRESK_API CXMLElement {
 public:
     using Attribute = TCFixedStringPair<63, 127>;
 
+    // A name longer than an element holds is cut before the first character that does not fit whole.
     explicit CXMLElement(std::string_view name = {}, std::string_view text = {});
     CXMLElement(const CXMLElement& other);
     CXMLElement(CXMLElement&&) noexcept;

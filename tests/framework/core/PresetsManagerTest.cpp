@@ -216,6 +216,28 @@ TEST_F(Presets, ALongNameFromAnotherFileIsReadWholeCharactersAndSavedOverItself)
     EXPECT_EQ(saved.presets[0].GetPresetName(), std::string(126, 'a'));
 }
 
+// Element names hold 63 bytes; here the 63rd is the lead byte of an "é", which must not be written alone.
+TEST_F(Presets, AnElementNameCutInsideACharacterStillSavesAndReopens) {
+    const std::string name = std::string(62, 'a') + "\xC3\xA9";
+    const std::string theirs = Preset("Theirs", 1);
+    Open(std::string(theirs).insert(theirs.find("</PresetData>"),
+                                    "<PluginSpecificXMLData><" + name + " on='1'/></PluginSpecificXMLData>") +
+         Preset("Other", 2));
+    algorithm.SetSetupName("Mine", kSetupCurrent);
+    ASSERT_EQ(SaveMenu({L"Save"}), kNoError);
+    ASSERT_EQ(SaveMenu({L"Save"}), kNoError);
+
+    CPresetsFileInfo saved;
+    ASSERT_EQ(ReadPresetsFile(TCStPath(file), kMenuItemUserPreset, saved), kNoError);
+    std::vector<std::string> names;
+    for (const CPresetInfo& preset : saved.presets) names.push_back(preset.GetPresetName());
+    EXPECT_THAT(names, ElementsAre("Theirs", "Other", "Mine"));
+    const auto children = saved.presets[0].GetPresetDataVec().at(0)->pluginSpecificElement.Children();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->GetName(), std::string(62, 'a'));
+    EXPECT_EQ(children[0]->AttribText("on"), "1");
+}
+
 TEST_F(Presets, TheDefaultPresetIsTheSaveItemOfTypeTen) {
     const UniqueMenu native(CreatePopupMenu());
     CMenuDescription description(native.get());
