@@ -87,4 +87,7 @@ TRESK_API std::optional<CXMLElement> ParseXML(std::string_view document);
 // An indented UTF-8 document. Bytes that XML cannot hold become question marks.
 TRESK_API std::string WriteXML(const CXMLElement& root);
 
+// The text as a document that WriteXML made gives it back: each byte that XML cannot hold is a question mark.
+TRESK_API std::string WritableText(std::string_view text);
+
 }  // namespace tqXML

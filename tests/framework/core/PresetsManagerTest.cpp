@@ -172,14 +172,21 @@ TEST_F(Presets, SavingOverwritesOrAddsAndLoadingBringsItBackExactly) {
     EXPECT_EQ(Balance(), 3);
 }
 
-// A file holds at most 127 bytes of a name; what it holds must be the name that the next Save looks for.
-TEST_F(Presets, ALongNameIsCutOnceAndSavingAgainOverwritesIt) {
+// A file holds at most 127 bytes of a name, and writes "?" for a byte of no character; what it holds must be the
+// name that the next Save looks for. A host may pass a setup name in its own 8-bit code page.
+TEST_F(Presets, ANameIsStoredAsTheFileHoldsItAndSavingAgainOverwritesIt) {
     const struct {
         std::string typed, stored, added;
     } cases[] = {
         {std::string(200, 'a'), std::string(127, 'a'), std::string(125, 'a') + " 2"},
         {std::string(126, 'a') + "\xC3\xA9z", std::string(126, 'a'), std::string(125, 'a') + " 2"},
         {std::string(124, 'a') + "\xE2\x82\xAC", std::string(124, 'a') + "\xE2\x82\xAC", std::string(124, 'a') + " 2"},
+        {"Caf\xE9", "Caf?", "Caf? 2"},
+        {"Caf\xC3", "Caf?", "Caf? 2"},
+        {"\xC3\xA9t\xC3", "\xC3\xA9t?", "\xC3\xA9t? 2"},
+        {"Tab\tBell\a", "Tab\tBell?", "Tab\tBell? 2"},
+        {"\xEF\xBF\xBF\xED\xA0\x80", "??????", "?????? 2"},
+        {std::string(126, 'a') + "\xE9z", std::string(126, 'a') + "?", std::string(125, 'a') + " 2"},
     };
     for (const auto& [typed, stored, added] : cases) {
         Open("");
