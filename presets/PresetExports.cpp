@@ -1,20 +1,12 @@
 // Presets as CSV and as C source.
 
 #include <bit>
-#include <charconv>
 
 #include "presets/ParamMap.h"
 #include "presets/VeltoAudioPresetSet.h"
 #include "support/Text.h"
 
 namespace {
-
-// What "%g" gives, but with a decimal point whatever locale the host has chosen.
-std::string ValueText(double value) {
-    constexpr int kDigits = 6;
-    char text[32];
-    return {text, std::to_chars(text, std::end(text), value, std::chars_format::general, kDigits).ptr};
-}
 
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
@@ -39,7 +31,7 @@ std::string CsvRow(const CVeltoAudioPreset& preset, const std::set<uint32_t>& id
     }
     for (const uint32_t id : ids) {
         line += ',';
-        if (double value = 0; preset.FindParameter(id, value)) line += ValueText(value);
+        if (double value = 0; preset.FindParameter(id, value)) line += Format("%g", value);
     }
     return line + "\r\n";
 }
@@ -68,7 +60,7 @@ std::string CVeltoAudioPreset::ExportCSource() const {
     for (size_t i = 0; i < m_parameterIds.size(); ++i) {
         const std::string name = ParamRawName(m_parameterIds[i]);
         ids += Format("\t%s,\r\n", name.c_str());
-        values += Format("\t%s,\t// %s,\r\n", ValueText(m_parameterValues[i]).c_str(), name.c_str());
+        values += Format("\t%g,\t// %s,\r\n", m_parameterValues[i], name.c_str());
     }
     return Format(
         "const int cnParamCount = %u;\r\n"

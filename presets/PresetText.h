@@ -17,3 +17,7 @@ inline bool IsDefaultPresetValueName(std::string_view text) { return text == kDe
 
 // In a list of values, a lone asterisk holds the place of a parameter that has none.
 inline bool IsPresentToken(std::string_view text) { return text != "*"; }
+
+// Appends the values of a Parameters list of an XML preset file, by their positions in the plug-in of the generic type:
+// "VTAD" or "VVAP"; a preset of any other type gets none.
+void AppendXmlValues(CVeltoAudioPreset& preset, std::string_view genericType, std::string_view values);

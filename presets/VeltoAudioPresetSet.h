@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -18,6 +20,7 @@ struct HWND__;
 
 // Registry values that hold default presets have names that begin with this.
 inline constexpr std::string_view kDefaultPresetValueName = "DefaultPreset";
+using DefaultPresetValueReader = std::function<std::optional<std::vector<uint8_t>>(const std::string& valueName)>;
 
 struct OutputModeName {
     uint8_t id = 0;
@@ -123,6 +126,8 @@ public:
     // Takes the presets of all default-preset values of a key below HKEY_LOCAL_MACHINE, and the last one's header.
     // A damaged value is left out and makes the result false. When no value is sound, the presets stay as they were.
     bool LoadDefaultPresetsFromRegistry(const char* keyPath);
+    // The same for a key's value names, where read gives a value's bytes, or nothing when it cannot be read.
+    bool ReadDefaultPresetValues(std::span<const std::string> valueNames, const DefaultPresetValueReader& read);
     bool LoadDefaultPresetsForProduct(ProductKind kind);
     // Defined in Shared/. Registers the database as the effect's default presets.
     bool SaveDefaultToEffect(ProductKind kind) const;

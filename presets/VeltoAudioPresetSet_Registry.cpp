@@ -4,23 +4,12 @@
 bool CVeltoAudioPresetSet::LoadDefaultPresetsFromRegistry(const char* keyPath) {
     StringList valueNames;
     EnumValueNames(keyPath, valueNames);
-
-    bool anyLoaded = false;
-    bool anyDamaged = false;
-    for (const std::string& valueName : valueNames) {
-        if (!valueName.starts_with(kDefaultPresetValueName)) continue;
+    return ReadDefaultPresetValues(valueNames, [keyPath](const std::string& valueName) {
         std::vector<uint8_t> bytes;
-        CVeltoAudioPresetSet value;
-        if (ReadRegBinary(keyPath, valueName.c_str(), bytes) != ERROR_SUCCESS || !value.ParseAnyPresetData(bytes, {})) {
-            anyDamaged = true;
-            continue;
-        }
-        if (!anyLoaded) Clear();
-        anyLoaded = true;
-        AppendPresetCopies(value);
-        m_header = value.m_header;
-    }
-    return anyDamaged ? Fail("Failed to read from registry") : anyLoaded;
+        if (ReadRegBinary(keyPath, valueName.c_str(), bytes) != ERROR_SUCCESS)
+            return std::optional<std::vector<uint8_t>>();
+        return std::optional(std::move(bytes));
+    });
 }
 
 bool CVeltoAudioPresetSet::LoadDefaultPresetsForProduct(ProductKind kind) {

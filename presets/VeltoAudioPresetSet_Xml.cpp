@@ -4,10 +4,8 @@
 
 #include <optional>
 
-#include "presets/ParamMap.h"
 #include "presets/PresetText.h"
 #include "support/Encoding.h"
-#include "support/ParseNumber.h"
 #include "support/Text.h"
 
 namespace {
@@ -16,10 +14,6 @@ namespace {
 constexpr IID kDocument2Id = {0x2933BF95, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 
 constexpr char kParseError[] = "Failed to parse XML file";
-
-// Audio presets of up to 117 values have one at position 67 that the parameter table no longer has.
-constexpr size_t kDroppedPosition = 67;
-constexpr size_t kLongestListWithDroppedValue = 117;
 
 UniqueBstr MakeBstr(std::wstring_view text) { return UniqueBstr(SysAllocStringLen(text.data(), text.size())); }
 
@@ -73,28 +67,6 @@ std::optional<std::string> SelectText(IXMLDOMNode& context, std::wstring_view qu
     return BstrToAnsi(text);
 }
 
-// The decimal number at the token's start, whatever the locale. 0 when there is none that a double can hold.
-double TokenValue(std::string_view token) { return TakeNumber(token).value_or(0); }
-
-void AddValues(CVeltoAudioPreset& preset, std::string_view genericType, std::string_view values) {
-    const bool audio = genericType == "VTAD";
-    if (!audio && genericType != "VVAP") return;
-    const auto mapIndex = audio ? MapAudioPluginIndex : MapVoicePluginIndex;
-
-    std::vector<std::string_view> tokens = SplitTokens(values, " \r\n");
-    if (audio && tokens.size() > kDroppedPosition && tokens.size() <= kLongestListWithDroppedValue) {
-        tokens.erase(tokens.begin() + kDroppedPosition);
-    }
-    for (size_t position = 0; position < tokens.size(); ++position) {
-        // Tabs separate nothing, so those that indent a line are still on its first token.
-        const std::string_view token = Trim(tokens[position]);
-        uint32_t id = 0;
-        if (IsPresentToken(token) && mapIndex(static_cast<int>(position), id)) {
-            preset.AppendParameter(id, TokenValue(token));
-        }
-    }
-}
-
 // "PluginSpecific/Data" is passed over: it has no counterpart among the effect's chunks.
 bool ReadPreset(IXMLDOMNode& element, CVeltoAudioPreset& preset) {
     const auto name = SelectText(element, L"./@Name");
@@ -104,7 +76,7 @@ bool ReadPreset(IXMLDOMNode& element, CVeltoAudioPreset& preset) {
     if (!name || !genericType || !pluginName || !values) return false;
     preset.SetName(*name);
     preset.SetPluginName(*pluginName);
-    AddValues(preset, *genericType, *values);
+    AppendXmlValues(preset, *genericType, *values);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "support/ParseNumber.h"
 #include "support/Text.h"
 
 namespace {
@@ -95,9 +96,11 @@ void DdxUInt64(CGenericWindow& dialog, int id, bool save, uint64_t& member) {
 void DdxDouble(CGenericWindow& dialog, int id, bool save, double& member) {
     if (!save) {
         DdxFormatted(dialog, id, false, "%g", member);
-    } else if (float value = 0; DdxFormatted(dialog, id, true, "%g", value)) {
-        member = value;
+        return;
     }
+    const std::string typed = TextOf(ControlOf(dialog, id), 63);
+    std::string_view rest = typed;
+    if (const std::optional<double> value = TakeNumber(rest)) member = static_cast<float>(*value);
 }
 
 void DdxStdString(CGenericWindow& dialog, int id, bool save, std::string& member) {

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "support/GenericWindow.h"
+#include "support/Text.h"
 
 // Spares the control the flicker and the notifications of being given the text it has.
 void SetTextIfChanged(HWND control, const char* text);
 
-// format serves both scanf and printf. At most 63 characters pass either way. False when saving found no number.
+// format serves both scanf and printf, for whole numbers, which no locale changes. At most 63 characters pass either
+// way. False when saving found no number.
 template <typename Number>
 bool DdxFormatted(CGenericWindow& dialog, int id, bool save, const char* format, Number& member) {
     const HWND control = GetDlgItem(dialog.GetHandle(), id);
@@ -22,7 +24,7 @@ bool DdxFormatted(CGenericWindow& dialog, int id, bool save, const char* format,
         GetWindowTextA(control, text, sizeof text);
         return std::sscanf(text, format, &member) == 1;
     }
-    std::snprintf(text, sizeof text, format, member);
+    FormatInto(text, format, member);
     SetTextIfChanged(control, text);
     return true;
 }
@@ -36,7 +38,7 @@ void DdxLong(CGenericWindow& dialog, int id, bool save, long& member);
 void DdxULong(CGenericWindow& dialog, int id, bool save, unsigned long& member);
 void DdxInt64(CGenericWindow& dialog, int id, bool save, int64_t& member);
 void DdxUInt64(CGenericWindow& dialog, int id, bool save, uint64_t& member);
-// What was typed is read in single precision.
+// What was typed is read in single precision. Both ways the number has a decimal point, whatever the host's locale.
 void DdxDouble(CGenericWindow& dialog, int id, bool save, double& member);
 
 void DdxStdString(CGenericWindow& dialog, int id, bool save, std::string& member);

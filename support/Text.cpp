@@ -1,29 +1,5 @@
 #include "support/Text.h"
 
-#include <cstdio>
-
-std::string Format(const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    std::string text = FormatList(format, arguments);
-    va_end(arguments);
-    return text;
-}
-
-std::string FormatList(const char* format, va_list arguments) {
-    char shortText[128];
-    va_list firstTry;
-    va_copy(firstTry, arguments);
-    const int length = std::vsnprintf(shortText, sizeof shortText, format, firstTry);
-    va_end(firstTry);
-    if (length < 0) return {};
-    if (static_cast<size_t>(length) < sizeof shortText) return std::string(shortText, length);
-
-    std::string text(length, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
-    return text;
-}
-
 std::string_view Utf8Prefix(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
     size_t length = maxBytes;

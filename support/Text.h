@@ -10,9 +10,13 @@
 #include <string_view>
 #include <vector>
 
-// printf into a string of any length.
+// printf into a string of any length. Numbers are written as in the C locale, whatever locale the host has set in
+// the C runtime that it shares with the library. %n writes nothing.
 [[gnu::format(gnu_printf, 1, 2)]] std::string Format(const char* format, ...);
 std::string FormatList(const char* format, va_list arguments);
+// The same into a buffer, cut to fit before a terminator, without the heap. The length that the whole text has.
+[[gnu::format(gnu_printf, 2, 3)]] size_t FormatInto(std::span<char> buffer, const char* format, ...);
+size_t FormatListInto(std::span<char> buffer, const char* format, va_list arguments);
 
 // The text without the blanks, tabs and line ends around it.
 std::string_view Trim(std::string_view text);

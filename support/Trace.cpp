@@ -1,10 +1,10 @@
 #include "support/Trace.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 #include "support/LoadOrder.h"
 #include "support/Paths.h"
+#include "support/Text.h"
 #include "support/Win32.h"
 
 std::atomic<int> TraceLevel = -1;
@@ -19,14 +19,14 @@ void WriteTrace(int level, const char* sourcePath, int line, const char* express
     char message[2048], text[2048];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(message, sizeof message, format, arguments);
+    FormatListInto(message, format, arguments);
     va_end(arguments);
 
     const char* tag = TraceTag.c_str();
     const char* file = FileNameOf(sourcePath);
-    const int length =
-        expression ? std::snprintf(text, sizeof text, "{%s} %s(%d) [%d]: ASSERT(\"%s\") \"%s\"\n", tag, file, line,
-                                   level, expression, message)
-                   : std::snprintf(text, sizeof text, "{%s} %s(%d) [%d]: trace %s\n", tag, file, line, level, message);
+    const size_t length =
+        expression
+            ? FormatInto(text, "{%s} %s(%d) [%d]: ASSERT(\"%s\") \"%s\"\n", tag, file, line, level, expression, message)
+            : FormatInto(text, "{%s} %s(%d) [%d]: trace %s\n", tag, file, line, level, message);
     if (length > 0) OutputDebugStringA(text);
 }

@@ -37,7 +37,9 @@ void CPresetInfo::SetAllLoadFlags(bool on) {
 }
 
 const std::string& CPresetInfo::GetPresetName() const { return m_description.name; }
-void CPresetInfo::SetPresetName(const std::string& name) { m_description.name = Utf8Prefix(name, kLongestName); }
+void CPresetInfo::SetPresetName(const std::string& name) {
+    m_description.name = tqXML::WritableText(Utf8Prefix(name, kLongestName));
+}
 const std::string& CPresetInfo::GetPresetVersion() const { return m_description.version; }
 void CPresetInfo::SetPresetVersion(const std::string& version) { m_description.version = version; }
 const std::string& CPresetInfo::GetGroupType() const { return m_description.groupType; }

@@ -38,7 +38,8 @@ public:
     using DataVector = std::vector<std::unique_ptr<sPresetData>>;
 
     // Files keep the name in an attribute, so a longer one is cut to what that holds, before the first character
-    // that does not fit whole. The current preset and its stored copy then have the same name.
+    // that does not fit whole, and each byte that a file cannot hold becomes "?". The current preset and its stored
+    // copy then have the same name.
     static constexpr size_t kLongestName = decltype(tqXML::CXMLElement::Attribute::value)::kCapacity;
 
     CPresetInfo();

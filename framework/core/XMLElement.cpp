@@ -14,7 +14,9 @@ bool ToBool(std::string_view text, bool fallback) {
 
 }  // namespace
 
-CXMLElement::CXMLElement(std::string_view name, std::string_view text) : m_name(name), m_text(text) {}
+// Cut as attribute names are: a name whose cut left half a character would be written as a broken document.
+CXMLElement::CXMLElement(std::string_view name, std::string_view text)
+    : m_name(Utf8Prefix(name, decltype(m_name)::kCapacity)), m_text(text) {}
 
 CXMLElement::CXMLElement(const CXMLElement& other)
     : m_name(other.m_name), m_text(other.m_text), m_isCData(other.m_isCData), m_attributes(other.m_attributes) {

@@ -18,6 +18,7 @@ class TRESK_API CXMLElement {
 public:
     using Attribute = TCFixedStringPair<63, 127>;
 
+    // A name longer than an element holds is cut before the first character that does not fit whole.
     explicit CXMLElement(std::string_view name = {}, std::string_view text = {});
     CXMLElement(const CXMLElement& other);
     CXMLElement(CXMLElement&&) noexcept;
@@ -85,5 +86,8 @@ TRESK_API std::optional<CXMLElement> ParseXML(std::string_view document);
 
 // An indented UTF-8 document. Bytes that XML cannot hold become question marks.
 TRESK_API std::string WriteXML(const CXMLElement& root);
+
+// The text as a document that WriteXML made gives it back: each byte that XML cannot hold is a question mark.
+TRESK_API std::string WritableText(std::string_view text);
 
 }  // namespace tqXML

@@ -39,13 +39,21 @@ const char* Escape(char character, Context context, std::string_view written) {
     }
 }
 
-void AppendEscaped(std::string& out, std::string_view text, Context context) {
+// Hands over each character in turn, and a question mark for each byte that belongs to none that XML can hold.
+template <typename Take>
+void ForEachWritable(std::string_view text, Take take) {
     while (!text.empty()) {
         const size_t length = CharacterLength(text);
-        const char* escape = length == 0 ? "?" : Escape(text[0], context, out);
-        out += escape ? escape : text.substr(0, length);
+        take(length == 0 ? std::string_view("?") : text.substr(0, length));
         text.remove_prefix(std::max<size_t>(length, 1));
     }
+}
+
+void AppendEscaped(std::string& out, std::string_view text, Context context) {
+    ForEachWritable(text, [&](std::string_view character) {
+        const char* escape = Escape(character[0], context, out);
+        out += escape ? escape : character;
+    });
 }
 
 void AppendElement(std::string& out, const CXMLElement& element, size_t depth) {
@@ -79,6 +87,12 @@ void AppendElement(std::string& out, const CXMLElement& element, size_t depth) {
 }
 
 }  // namespace
+
+std::string WritableText(std::string_view text) {
+    std::string writable;
+    ForEachWritable(text, [&](std::string_view character) { writable += character; });
+    return writable;
+}
 
 std::string WriteXML(const CXMLElement& root) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

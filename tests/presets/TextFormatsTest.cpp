@@ -54,6 +54,81 @@ TEST(Inf, ValueLinesAreGatheredByNameAndBadOnesPassedOver) {
     EXPECT_EQ(Describe(set), (Texts{"My Rock(-1,-1) 7=2 3=0.5", longest + "(-1,-1) 1=0.5"}));
 }
 
+// Ids are read as %d and bytes as %x read them: blanks, then at most one sign, which %x takes modulo 2^32.
+TEST(Inf, SignedNumbersAreReadAsScanfReadsThem) {
+    const std::string prefix = "HKLM,SOFTWARE\\Harvenet\\VELTO\\A,";
+    const std::string one = "0,0,0,0,0,0,f0,3f";
+    const struct {
+        std::string fields;
+        Texts presets;
+    } cases[] = {
+        {"+3,0x1," + one, {"A(-1,-1) 3=1"}},
+        {"-0,0x1," + one, {"A(-1,-1) 0=1"}},
+        {" \t+3,0x1," + one, {"A(-1,-1) 3=1"}},
+        {"0003,0x1," + one, {"A(-1,-1) 3=1"}},
+        {"2147483647,0x1," + one, {"A(-1,-1) 2147483647=1"}},
+        {"-3,0x1," + one, {}},
+        {"+-3,0x1," + one, {}},
+        {"-+3,0x1," + one, {}},
+        {"- 3,0x1," + one, {}},
+        {"+ 3,0x1," + one, {}},
+        {"2147483648,0x1," + one, {}},
+        {"-2147483648,0x1," + one, {}},
+        {"99999999999,0x1," + one, {}},
+        {"-0x3,0x1," + one, {}},
+        {"1,0x-1," + one, {"A(-1,-1) 1=1"}},
+        {"1,0x+ffffffffff," + one, {"A(-1,-1) 1=1"}},
+        {"1,0x1,0,0,0,0,0,0,f0,bf", {"A(-1,-1) 1=-1"}},
+        {"1,0x1,0,0,0,0,0,0,f0,-41", {"A(-1,-1) 1=-1"}},
+        {"1,0x1,0,0,0,0,0,0,f0,-0xc1", {"A(-1,-1) 1=1"}},
+        {"1,0x1,0,0,0,0,0,0,-0X10, +3f", {"A(-1,-1) 1=1"}},
+        {"1,0x1,0,0,0,0,0,0,f0,+0x3F", {"A(-1,-1) 1=1"}},
+        {"1,0x1,0,0,0,0,0,0,f0,-fffffffffc1", {"A(-1,-1) 1=1"}},
+        {"1,0x1,0,0,0,0,0,0,f0,- 3f", {}},
+        {"1,0x1,0,0,0,0,0,0,f0,+-3f", {}},
+        {"1,0x1,0,0,0,0,0,0,f0,-", {}},
+        {"1,0x1,0,0,0,0,0,0,f0 ,3f", {}},
+    };
+    for (const auto& [fields, presets] : cases) {
+        CVeltoAudioPresetSet set;
+        EXPECT_EQ(set.ReadCodecInfValues(prefix + fields), !presets.empty()) << fields;
+        EXPECT_EQ(Describe(set), presets) << fields;
+    }
+
+    const std::string blob = "HKR,EffectSettings,SVTRESK20,1," + ShortBlobText(1);
+    CVeltoAudioPresetSet set;
+    EXPECT_TRUE(set.ReadCodecInfBlobs("[CusEffectSettings-1.AddReg]\n" + blob + "\n[CusEffectSettings +1f.AddReg]\n" +
+                                      blob + "\n[CusEffectSettings+-1.AddReg]\n" + blob));
+    EXPECT_EQ(Describe(set), (Texts{"SlvInf:ffffffff(1,2) 1=0.5", "SlvInf:1f(1,2) 1=0.5", "SlvInf:0(1,2) 1=0.5"}));
+}
+
+TEST(RegistryScript, SignedIdsAndBytesAreReadAsScanfReadsThem) {
+    const struct {
+        std::string line;
+        Texts presets;
+    } cases[] = {
+        {"\"Param+3\"=hex:0,0,0,0,0,0,f0,3f", {"K(-1,-1) 3=1"}},
+        {"\"Param-0\"=hex:0,0,0,0,0,0,f0,3f", {"K(-1,-1) 0=1"}},
+        {"\"Param 7\"=hex:0,0,0,0,0,0,f0,3f", {"K(-1,-1) 7=1"}},
+        {"\"Param-3\"=hex:0,0,0,0,0,0,f0,3f", {"K(-1,-1) 4294967293=1"}},
+        {"\"Param4294967295\"=hex:0,0,0,0,0,0,f0,3f", {"K(-1,-1) 4294967295=1"}},
+        {"\"Param1\"=hex:0,0,0,0,0,0,f0,-41", {"K(-1,-1) 1=-1"}},
+        {"\"Param1\"=hex:0,0,0,0,0,0,-0x10,+3f", {"K(-1,-1) 1=1"}},
+        {"\"Param+-3\"=hex:0,0,0,0,0,0,f0,3f", {}},
+        {"\"Param- 3\"=hex:0,0,0,0,0,0,f0,3f", {}},
+        {"\"Param3 \"=hex:0,0,0,0,0,0,f0,3f", {}},
+        {"\"Param4294967296\"=hex:0,0,0,0,0,0,f0,3f", {}},
+        {"\"Param1\"=hex:0,0,0,0,0,0,f0,- 3f", {}},
+    };
+    for (const auto& [line, presets] : cases) {
+        PresetSetList sets;
+        EXPECT_EQ(CVeltoAudioPresetSet::ReadRegText("[K]\r\n" + line + "\r\n", sets), !presets.empty()) << line;
+        Texts expected;
+        for (const std::string& preset : presets) expected.push_back("Parameter - Presets: " + preset);
+        EXPECT_EQ(Describe(sets), expected) << line;
+    }
+}
+
 TEST(RegistryScript, GivesADatabaseForEachBlobAndOneForTheParameters) {
     const auto key = [](const std::string& product) {
         return "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tresk Audio\\" + product + "\\Presets\\Default]\r\n";

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "support/DialogExchange.h"
+#include "tests/support/HostLocale.h"
 #include "tests/support/TestWindow.h"
 
 #include <commctrl.h>
@@ -139,6 +140,17 @@ TEST_F(Exchange, Numbers) {
     CheckNumber(DdxInt64, -5000000000, "-5000000000", "-6000000000", -6000000000);
     CheckNumber(DdxUInt64, UINT64_MAX, "18446744073709551615", "6000000000", 6000000000u);
     CheckNumber(DdxDouble, 0.3, "0.3", "0.1", 0.1f);
+}
+
+// The dialogs are the library's own, in English.
+TEST_F(Exchange, NumbersKeepTheirDecimalPointInTheHostsLocale) {
+    for (const char* name : kCommaLocales) {
+        const HostLocale locale(name);
+        ASSERT_TRUE(locale.HasDecimalComma()) << name;
+        CheckNumber(DdxDouble, 0.3, "0.3", "0.1", 0.1f);
+        CheckNumber(DdxDouble, -1250.5, "-1250.5", " -2.75e1 apples", -27.5f);
+        CheckNumber(DdxInt, -7, "-7", " 12 apples", 12);
+    }
 }
 
 TEST_F(Exchange, Texts) {

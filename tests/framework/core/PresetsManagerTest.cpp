@@ -172,14 +172,21 @@ TEST_F(Presets, SavingOverwritesOrAddsAndLoadingBringsItBackExactly) {
     EXPECT_EQ(Balance(), 3);
 }
 
-// A file holds at most 127 bytes of a name; what it holds must be the name that the next Save looks for.
-TEST_F(Presets, ALongNameIsCutOnceAndSavingAgainOverwritesIt) {
+// A file holds at most 127 bytes of a name, and writes "?" for a byte of no character; what it holds must be the
+// name that the next Save looks for. A host may pass a setup name in its own 8-bit code page.
+TEST_F(Presets, ANameIsStoredAsTheFileHoldsItAndSavingAgainOverwritesIt) {
     const struct {
         std::string typed, stored, added;
     } cases[] = {
         {std::string(200, 'a'), std::string(127, 'a'), std::string(125, 'a') + " 2"},
         {std::string(126, 'a') + "\xC3\xA9z", std::string(126, 'a'), std::string(125, 'a') + " 2"},
         {std::string(124, 'a') + "\xE2\x82\xAC", std::string(124, 'a') + "\xE2\x82\xAC", std::string(124, 'a') + " 2"},
+        {"Caf\xE9", "Caf?", "Caf? 2"},
+        {"Caf\xC3", "Caf?", "Caf? 2"},
+        {"\xC3\xA9t\xC3", "\xC3\xA9t?", "\xC3\xA9t? 2"},
+        {"Tab\tBell\a", "Tab\tBell?", "Tab\tBell? 2"},
+        {"\xEF\xBF\xBF\xED\xA0\x80", "??????", "?????? 2"},
+        {std::string(126, 'a') + "\xE9z", std::string(126, 'a') + "?", std::string(125, 'a') + " 2"},
     };
     for (const auto& [typed, stored, added] : cases) {
         Open("");
@@ -214,6 +221,28 @@ TEST_F(Presets, ALongNameFromAnotherFileIsReadWholeCharactersAndSavedOverItself)
     ASSERT_EQ(ReadPresetsFile(TCStPath(file), kMenuItemUserPreset, saved), kNoError);
     ASSERT_EQ(saved.presets.size(), 1u);
     EXPECT_EQ(saved.presets[0].GetPresetName(), std::string(126, 'a'));
+}
+
+// Element names hold 63 bytes; here the 63rd is the lead byte of an "é", which must not be written alone.
+TEST_F(Presets, AnElementNameCutInsideACharacterStillSavesAndReopens) {
+    const std::string name = std::string(62, 'a') + "\xC3\xA9";
+    const std::string theirs = Preset("Theirs", 1);
+    Open(std::string(theirs).insert(theirs.find("</PresetData>"),
+                                    "<PluginSpecificXMLData><" + name + " on='1'/></PluginSpecificXMLData>") +
+         Preset("Other", 2));
+    algorithm.SetSetupName("Mine", kSetupCurrent);
+    ASSERT_EQ(SaveMenu({L"Save"}), kNoError);
+    ASSERT_EQ(SaveMenu({L"Save"}), kNoError);
+
+    CPresetsFileInfo saved;
+    ASSERT_EQ(ReadPresetsFile(TCStPath(file), kMenuItemUserPreset, saved), kNoError);
+    std::vector<std::string> names;
+    for (const CPresetInfo& preset : saved.presets) names.push_back(preset.GetPresetName());
+    EXPECT_THAT(names, ElementsAre("Theirs", "Other", "Mine"));
+    const auto children = saved.presets[0].GetPresetDataVec().at(0)->pluginSpecificElement.Children();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->GetName(), std::string(62, 'a'));
+    EXPECT_EQ(children[0]->AttribText("on"), "1");
 }
 
 TEST_F(Presets, TheDefaultPresetIsTheSaveItemOfTypeTen) {
