@@ -73,18 +73,6 @@ std::optional<CXMLElement> ParseFiltered(std::string_view text, TCFourCC code, i
 
 }  // namespace
 
-CXMLElement FilterByLayout(const CXMLElement& element, TCFourCC code) {
-    CXMLElement copy(element.GetName(), element.GetText());
-    for (const CXMLElement::Attribute& attribute : element.GetAttribVec()) {
-        copy.SetAttrib(attribute.name, attribute.value);
-    }
-    for (const CXMLElement* child : element.Children()) {
-        const std::optional<std::string_view> layouts = child->FindAttrib(kLayoutsAttribute);
-        if (!layouts || NamesLayout(*layouts, code)) copy.AddChild(FilterByLayout(*child, code));
-    }
-    return copy;
-}
-
 CXMLElement ParseLayout(std::string_view document, TCFourCC code) {
     // Most of the tree belongs to the other layouts. The cut is taken only where it parses; otherwise the whole
     // document is parsed, so that a fault is reported where it stands.

@@ -122,6 +122,18 @@ bool NamesLayout(std::string_view list, TCFourCC code) {
     return std::ranges::any_of(SplitTokens(list, ";"), [=](auto item) { return TCFourCC::Parse(item) == code; });
 }
 
+tqXML::CXMLElement FilterByLayout(const tqXML::CXMLElement& element, TCFourCC code) {
+    tqXML::CXMLElement copy(element.GetName(), element.GetText());
+    for (const tqXML::CXMLElement::Attribute& attribute : element.GetAttribVec()) {
+        copy.SetAttrib(attribute.name, attribute.value);
+    }
+    for (const tqXML::CXMLElement* child : element.Children()) {
+        const std::optional<std::string_view> layouts = child->FindAttrib(kLayoutsAttribute);
+        if (!layouts || NamesLayout(*layouts, code)) copy.AddChild(FilterByLayout(*child, code));
+    }
+    return copy;
+}
+
 std::optional<std::string> CutOtherLayouts(std::string_view document, TCFourCC code) {
     constexpr size_t kNotCutting = SIZE_MAX;
     Scanner scanner(document);

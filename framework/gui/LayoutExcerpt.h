@@ -5,12 +5,16 @@
 #include <string_view>
 
 #include "framework/core/FourCC.h"
+#include "framework/core/XMLElement.h"
 
 // The attribute that names the layouts of an element. An element without it belongs to all.
 constexpr std::string_view kLayoutsAttribute = "SubComp";
 
 // Whether a SubComp list, codes separated by ";", names the layout.
 bool NamesLayout(std::string_view list, TCFourCC code);
+
+// A copy without the elements whose SubComp attribute leaves the layout out.
+tqXML::CXMLElement FilterByLayout(const tqXML::CXMLElement& element, TCFourCC code);
 
 // The document without the elements whose SubComp attribute leaves the layout out, cut by a quick scan rather than
 // parsed, so that one layout costs what its own elements cost. The scan checks what it cuts out as a parser would
