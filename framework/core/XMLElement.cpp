@@ -48,7 +48,8 @@ const std::vector<CXMLElement::Attribute>& CXMLElement::GetAttribVec() const { r
 
 bool CXMLElement::GetAttrib(std::string_view name, long& value) const {
     std::optional<std::string_view> text = FindAttrib(name);
-    if (text) value = RoundTo<long>(std::trunc(TakeNumber(*text).value_or(0)));
+    // A long has 32 bits on Windows; so the value has them also where the tree is read natively.
+    if (text) value = RoundTo<int32_t>(std::trunc(TakeNumber(*text).value_or(0)));
     return text.has_value();
 }
 

@@ -30,7 +30,7 @@ void CXMLTreeBuilder::startElement(const XML_Char* name, const XML_Char** attrib
 }
 
 void CXMLTreeBuilder::endElement(const XML_Char*) {
-    CXMLElement& element = *m_openElements.back();
+    CXMLElement& element = InnermostElement();
     if (element.GetTrimmedText().empty() && !element.Children().empty()) element.SetText("");
     m_openElements.pop_back();
 }
@@ -42,6 +42,8 @@ void CXMLTreeBuilder::charData(const XML_Char* characters, int length) {
 void CXMLTreeBuilder::defaultHandler(const XML_Char* characters, int length) {
     if (std::string_view(characters, length) == "<![CDATA[") m_openElements.back()->SetCData(true);
 }
+
+CXMLElement& CXMLTreeBuilder::InnermostElement() const { return *m_openElements.back(); }
 
 void CXMLTreeBuilder::Open(CXMLElement& element, const XML_Char** attributes) {
     for (; *attributes; attributes += 2) element.SetAttrib(attributes[0], attributes[1]);

@@ -30,6 +30,10 @@ public:
     void charData(const XML_Char* characters, int length) override;
     void defaultHandler(const XML_Char* characters, int length) override;
 
+protected:
+    // The innermost element that is open; there must be one.
+    CXMLElement& InnermostElement() const;
+
 private:
     void Open(CXMLElement& element, const XML_Char** attributes);
 

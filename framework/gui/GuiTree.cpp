@@ -1,5 +1,7 @@
 #include "framework/gui/GuiTree.h"
 
+#include <vector>
+
 #include "framework/core/Numbers.h"
 #include "framework/core/XMLTreeBuilder.h"
 #include "framework/gui/LayoutExcerpt.h"
@@ -19,18 +21,23 @@ public:
 
     void startElement(const XML_Char* name, const XML_Char** attributes) override {
         if (m_skippedDepth > 0 || !IsInLayout(attributes)) {
-            ++m_skippedDepth;
+            if (m_skippedDepth++ == 0 && !m_lostChild.empty()) m_lostChild.back() = true;
         } else {
             CXMLTreeBuilder::startElement(name, attributes);
+            m_lostChild.push_back(false);
         }
     }
 
     void endElement(const XML_Char* name) override {
         if (m_skippedDepth > 0) {
             --m_skippedDepth;
-        } else {
-            CXMLTreeBuilder::endElement(name);
+            return;
         }
+        // A skipped child still stands between blanks that the whole tree drops as indentation.
+        CXMLElement& element = InnermostElement();
+        if (m_lostChild.back() && element.GetTrimmedText().empty()) element.SetText("");
+        m_lostChild.pop_back();
+        CXMLTreeBuilder::endElement(name);
     }
 
     void charData(const XML_Char* characters, int length) override {
@@ -49,6 +56,8 @@ private:
 
     TCFourCC m_code;
     size_t m_skippedDepth = 0;
+    // For each element that is open, whether a child of it was skipped.
+    std::vector<bool> m_lostChild;
 };
 
 GuiTreeError NoImageId(std::string_view name) { return {kErrBadXML, std::string(name) + " has no usable image id"}; }
@@ -63,18 +72,6 @@ std::optional<CXMLElement> ParseFiltered(std::string_view text, TCFourCC code, i
 }
 
 }  // namespace
-
-CXMLElement FilterByLayout(const CXMLElement& element, TCFourCC code) {
-    CXMLElement copy(element.GetName(), element.GetText());
-    for (const CXMLElement::Attribute& attribute : element.GetAttribVec()) {
-        copy.SetAttrib(attribute.name, attribute.value);
-    }
-    for (const CXMLElement* child : element.Children()) {
-        const std::optional<std::string_view> layouts = child->FindAttrib(kLayoutsAttribute);
-        if (!layouts || NamesLayout(*layouts, code)) copy.AddChild(FilterByLayout(*child, code));
-    }
-    return copy;
-}
 
 CXMLElement ParseLayout(std::string_view document, TCFourCC code) {
     // Most of the tree belongs to the other layouts. The cut is taken only where it parses; otherwise the whole

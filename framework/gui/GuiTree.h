@@ -10,6 +10,7 @@
 #include "framework/core/Geometry.h"
 #include "framework/core/XMLElement.h"
 #include "framework/gui/Image.h"
+#include "framework/gui/LayoutExcerpt.h"
 
 // Thrown while a tree is read. CStandardGUI_X turns it into its code and a trace line.
 struct GuiTreeError {
@@ -36,8 +37,6 @@ std::string_view KeywordOf(const Keyword<T> (&table)[N], T value) {
     return std::ranges::find(table, value, &Keyword<T>::value)->name;
 }
 
-// A copy without the elements whose SubComp attribute leaves the code out.
-tqXML::CXMLElement FilterByLayout(const tqXML::CXMLElement& element, TCFourCC code);
 // The same from a document, without ever building the other layouts. Throws when the document is malformed.
 tqXML::CXMLElement ParseLayout(std::string_view document, TCFourCC code);
 

@@ -16,6 +16,16 @@ bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c =
 // Printable ASCII but the characters that open markup or a reference, and those that may end one.
 bool IsPlainText(char c) { return (c >= ' ' && c <= '~' && c != '<' && c != '&' && c != '>') || IsSpace(c); }
 
+// An element that is open in the scan, with what the parser's view of its own text depends on.
+struct OpenElement {
+    std::string_view name;
+    bool childCut = false, childKept = false;
+    bool hasText = false, hasInk = false;
+
+    // The parser drops mere blanks between children, so with all of them cut out the blanks would stay.
+    bool LosesItsIndentation() const { return childCut && !childKept && hasText && !hasInk; }
+};
+
 struct Tag {
     enum Kind { kStart, kEnd, kEmpty } kind = kStart;
     std::string_view name;
@@ -112,35 +122,61 @@ bool NamesLayout(std::string_view list, TCFourCC code) {
     return std::ranges::any_of(SplitTokens(list, ";"), [=](auto item) { return TCFourCC::Parse(item) == code; });
 }
 
+tqXML::CXMLElement FilterByLayout(const tqXML::CXMLElement& element, TCFourCC code) {
+    tqXML::CXMLElement copy(element.GetName(), element.GetText());
+    for (const tqXML::CXMLElement::Attribute& attribute : element.GetAttribVec()) {
+        copy.SetAttrib(attribute.name, attribute.value);
+    }
+    for (const tqXML::CXMLElement* child : element.Children()) {
+        const std::optional<std::string_view> layouts = child->FindAttrib(kLayoutsAttribute);
+        if (!layouts || NamesLayout(*layouts, code)) copy.AddChild(FilterByLayout(*child, code));
+    }
+    return copy;
+}
+
 std::optional<std::string> CutOtherLayouts(std::string_view document, TCFourCC code) {
     constexpr size_t kNotCutting = SIZE_MAX;
     Scanner scanner(document);
     std::string excerpt;
-    std::vector<std::string_view> open;
+    std::vector<OpenElement> open;
     // The depth of the element being cut out, and the end of what has been kept before it.
     size_t cutDepth = kNotCutting, keptUpTo = 0;
     bool rootRead = false;
-    while (scanner.ReadText(open.empty())) {
+    // A CR at the end of what is kept and an LF at the start of what follows it would make one line end, not two.
+    const auto keepUpTo = [&](size_t end) {
+        const std::string_view piece = document.substr(keptUpTo, end - keptUpTo);
+        if (excerpt.ends_with('\r') && piece.starts_with('\n')) return false;
+        excerpt.append(piece);
+        return true;
+    };
+    for (size_t textStart = 0; scanner.ReadText(open.empty()); textStart = scanner.Position()) {
+        const std::string_view text = document.substr(textStart, scanner.Position() - textStart);
+        if (cutDepth == kNotCutting && !open.empty() && !text.empty()) {
+            open.back().hasText = true;
+            open.back().hasInk |= !std::ranges::all_of(text, IsSpace);
+        }
         if (scanner.AtEnd()) {
-            if (!rootRead || !open.empty()) return std::nullopt;
-            excerpt.append(document.substr(keptUpTo));
+            if (!rootRead || !open.empty() || !keepUpTo(document.size())) return std::nullopt;
             return excerpt;
         }
         const size_t start = scanner.Position();
         Tag tag;
         if (!scanner.ReadTag(tag)) return std::nullopt;
         if (tag.kind == Tag::kEnd) {
-            if (open.empty() || open.back() != tag.name) return std::nullopt;
+            if (open.empty() || open.back().name != tag.name) return std::nullopt;
+            if (cutDepth == kNotCutting && open.back().LosesItsIndentation()) return std::nullopt;
             open.pop_back();
         } else {
             if (open.empty() && std::exchange(rootRead, true)) return std::nullopt;
-            if (cutDepth == kNotCutting && tag.layouts && !NamesLayout(*tag.layouts, code)) {
+            if (cutDepth == kNotCutting) {
+                const bool cut = tag.layouts && !NamesLayout(*tag.layouts, code);
                 // Without its root, what is left would be no document.
-                if (open.empty()) return std::nullopt;
-                excerpt.append(document.substr(keptUpTo, start - keptUpTo));
-                cutDepth = open.size();
+                if (cut && open.empty()) return std::nullopt;
+                if (cut && !keepUpTo(start)) return std::nullopt;
+                if (cut) cutDepth = open.size();
+                if (!open.empty()) (cut ? open.back().childCut : open.back().childKept) = true;
             }
-            if (tag.kind == Tag::kStart) open.push_back(tag.name);
+            if (tag.kind == Tag::kStart) open.push_back({tag.name});
         }
         if (cutDepth == open.size()) {
             cutDepth = kNotCutting;

@@ -9,14 +9,25 @@
 
 namespace {
 
-struct Registration {
-    int users = 0;
-    std::vector<Unique<HANDLE, RemoveFontMemResourceEx>> fonts;
-};
+// Unknown counts as ending.
+bool ProcessIsEnding() {
+    using Query = BOOLEAN(WINAPI*)();
+    const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
+    return !query || query();
+}
 
+// When the process ends, its fonts go with it, and a thread that was stopped inside GDI may still hold its lock.
+void RemoveUnlessProcessEnds(HANDLE font) {
+    if (!ProcessIsEnding()) RemoveFontMemResourceEx(font);
+}
+
+using UniqueFontResource = Unique<HANDLE, RemoveUnlessProcessEnds>;
+
+// Made at the first GUI and destroyed when the library unloads.
 struct Registrations {
     std::mutex mutex;
-    std::map<HMODULE, Registration> byModule;
+    std::map<HMODULE, std::vector<UniqueFontResource>> byModule;
 };
 
 Registrations& AllRegistrations() {
@@ -24,12 +35,12 @@ Registrations& AllRegistrations() {
     return all;
 }
 
-BOOL CALLBACK AddFont(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR registration) {
+BOOL CALLBACK AddFont(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR fonts) {
     const HRSRC resource = FindResourceW(module, name, type);
     void* bytes = LockResource(LoadResource(module, resource));
     DWORD count = 0;
     if (HANDLE font = AddFontMemResourceEx(bytes, SizeofResource(module, resource), nullptr, &count)) {
-        reinterpret_cast<Registration*>(registration)->fonts.emplace_back(font);
+        reinterpret_cast<std::vector<UniqueFontResource>*>(fonts)->emplace_back(font);
     } else {
         TRACE(kLibraryTraceLevel, "An embedded font was refused");
     }
@@ -38,17 +49,10 @@ BOOL CALLBACK AddFont(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR regist
 
 }  // namespace
 
-PrivateFonts::PrivateFonts(HMODULE module) : m_module(module) {
+void UsePrivateFonts(HMODULE module) {
+    if (!module) return;
     Registrations& all = AllRegistrations();
     const std::lock_guard lock(all.mutex);
-    Registration& registration = all.byModule[module];
-    if (registration.users++ == 0 && module) {
-        EnumResourceNamesW(module, L"TTF", AddFont, reinterpret_cast<LONG_PTR>(&registration));
-    }
-}
-
-PrivateFonts::~PrivateFonts() {
-    Registrations& all = AllRegistrations();
-    const std::lock_guard lock(all.mutex);
-    if (--all.byModule[m_module].users == 0) all.byModule.erase(m_module);
+    const auto [entry, added] = all.byModule.try_emplace(module);
+    if (added) EnumResourceNamesW(module, L"TTF", AddFont, reinterpret_cast<LONG_PTR>(&entry->second));
 }

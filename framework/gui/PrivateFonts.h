@@ -2,16 +2,8 @@
 
 #include "support/Win32.h"
 
-// While one of these lives, the process can use the fonts among a module's "TTF" resources by their names. Fonts
-// belong to the whole process, so all objects of one module share one registration. Usable on any thread.
-class PrivateFonts {
-public:
-    // A null module has no fonts.
-    explicit PrivateFonts(HMODULE module);
-    ~PrivateFonts();
-    PrivateFonts(const PrivateFonts&) = delete;
-    PrivateFonts& operator=(const PrivateFonts&) = delete;
-
-private:
-    HMODULE m_module;
-};
+// Lets the process use the fonts among a module's "TTF" resources by their names, from the first call for that module
+// until this library unloads. Each module's fonts are added once, since a removed font may keep its memory (Wine's
+// removal does nothing), and a GUI may be made and deleted thousands of times. Usable on any thread. A null module has
+// no fonts.
+void UsePrivateFonts(HMODULE module);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/core/Numbers.h"
+#include "framework/gui/PrivateFonts.h"
 #include "support/Encoding.h"
 #include "support/Text.h"
 
@@ -78,7 +79,8 @@ double Indent(ETextJustification justification, double spareWidth) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(HMODULE module) : m_privateFonts(module), m_dc(CreateCompatibleDC(nullptr)) {
+TextRenderer::TextRenderer(HMODULE module) : m_dc(CreateCompatibleDC(nullptr)) {
+    UsePrivateFonts(module);
     SetTextColor(m_dc.get(), RGB(255, 255, 255));
     SetBkMode(m_dc.get(), TRANSPARENT);
     SetTextAlign(m_dc.get(), TA_LEFT | TA_BASELINE);

@@ -9,7 +9,6 @@
 #include "framework/gui/FontInfo.h"
 #include "framework/gui/PixelSurface.h"
 #include "framework/gui/Pixels.h"
-#include "framework/gui/PrivateFonts.h"
 #include "framework/gui/TextLayout.h"
 
 // Measures text and turns it into coverage masks.
@@ -67,7 +66,6 @@ private:
     void DrawLineWithGdi(const Face& face, std::wstring_view line, int x, int baseline, int width, int height);
     bool PrepareScratch(int width, int height);
 
-    PrivateFonts m_privateFonts;
     std::list<Face> m_faces;
     PixelSurface m_scratch;
     UniqueMemoryDC m_dc;

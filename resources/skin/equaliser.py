@@ -13,9 +13,11 @@ FIRST_SHAPE_ICON = 130
 # Control name, parameter, letter of the short name.
 FIELDS = (("Gain", "GAIN", "G"), ("Freq", "FREQ", "F"), ("Q", "Q", "Q"))
 
-# The arrow keys change the shape from the band's switch, so the menu needs no stop.
+# The arrow keys also change the shape from the band's switch, but the shape's own button opens its menu, so it takes
+# the keyboard like every other menu.
 TAB_STOPS = ["Equaliser Switch",
-             *(f"Band {band} {stop}" for band in BANDS for stop in ("Switch", *(field[0] for field in FIELDS)))]
+             *(f"Band {band} {stop}" for band in BANDS
+               for stop in ("Switch", "Shape Menu", *(field[0] for field in FIELDS)))]
 
 
 def add_shape_icons(tree):

@@ -1,5 +1,6 @@
 #include <expat.h>
 
+#include "framework/core/XMLTreeBuilder.h"
 #include "framework/gui/LayoutExcerpt.h"
 #include "tests/fuzz/Exercise.h"
 
@@ -14,14 +15,20 @@ bool IsWellFormed(std::string_view document) {
 
 }  // namespace
 
-// What the cut leaves out was checked by the scan alone, so the excerpt must parse exactly where the whole does.
+// What the cut leaves out was checked by the scan alone, so the excerpt must parse exactly where the whole document
+// does, and give the tree that the whole one gives without the other layouts.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view document(reinterpret_cast<const char*>(data), size);
+    // Malformed, or deeper than the tree builder takes.
+    const std::optional<tqXML::CXMLElement> whole = tqXML::ParseXML(document);
     for (const TCFourCC code : {TCFourCC("ORRA"), TCFourCC("ORRB")}) {
         const std::optional<std::string> excerpt = CutOtherLayouts(document, code);
         if (!excerpt) continue;
         Require(excerpt->size() <= size, "the excerpt is a part of the document");
         Require(IsWellFormed(*excerpt) == IsWellFormed(document), "the excerpt parses where the whole document does");
+        if (!whole) continue;
+        const std::optional<tqXML::CXMLElement> cut = tqXML::ParseXML(*excerpt);
+        Require(cut && *cut == FilterByLayout(*whole, code), "the excerpt reads as the whole document's layout");
     }
     return 0;
 }

@@ -1,4 +1,9 @@
+#include "support/Win32.h"
+
+#include <psapi.h>
+
 #include <cmath>
+#include <set>
 
 #include "panel/ParamIds.h"
 #include "tests/robustness/RoughHost.h"
@@ -90,6 +95,37 @@ TEST_P(Lifecycle, AGUIThatIsMadeAgainCostsNothing) {
         host->tp.CreateGUI(&host->instance);
         ExpectNoRemnants(*host);
     }
+}
+
+// As a host does that opens the panel and closes it again, each time in new windows, with the library kept loaded.
+TEST_P(Lifecycle, APanelOpenedAndClosedHundredsOfTimesKeepsItsMemoryAndItsLooks) {
+    // The first few fill the system's caches.
+    constexpr int kWarmingCycles = 10, kCycles = 300;
+    // The heap's pages come and go by a few MB from cycle to cycle. The embedded fonts alone, added anew each time,
+    // would pass this within twenty cycles.
+    constexpr long long kMostGrowth = 8 << 20;
+    const auto committed = [] {
+        PROCESS_MEMORY_COUNTERS memory{};
+        GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+        return static_cast<long long>(memory.PagefileUsage);
+    };
+    const Sandbox sandbox(Library());
+    const auto openAndClose = [&] {
+        auto host = Open("ORRD");
+        std::vector<uint32_t> picture = host->Picture();
+        Close(std::move(host));
+        return picture;
+    };
+
+    const std::vector<uint32_t> first = openAndClose();
+    ASSERT_GT(std::set(first.begin(), first.end()).size(), 100u) << "the panel shows text and pictures";
+    for (int cycle = 1; cycle < kWarmingCycles; ++cycle) openAndClose();
+    const long long warm = committed();
+    std::vector<uint32_t> last;
+    for (int cycle = 0; cycle < kCycles; ++cycle) last = openAndClose();
+    const long long growth = committed() - warm;
+    EXPECT_LE(growth, kMostGrowth) << growth / kCycles << " bytes a cycle";
+    EXPECT_TRUE(last == first);
 }
 
 TEST_P(Lifecycle, TheWindowIsDestroyedBeforeTheInstance) {

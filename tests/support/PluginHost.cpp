@@ -154,6 +154,33 @@ void PluginHost::Idle() {
 
 COLORREF PluginHost::PixelAt(TPPoint point) const { return GetPixel(AcquireDC(Window()).get(), point.h, point.v); }
 
+std::vector<uint32_t> PluginHost::Picture() const {
+    RECT client{};
+    GetClientRect(Window(), &client);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = client.right;
+    // Top row first.
+    format.bmiHeader.biHeight = -client.bottom;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const UniqueBitmap copy(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!copy) throw std::runtime_error("cannot make a bitmap for the picture");
+    const UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
+    {
+        const ScopedSelection selection(dc.get(), copy.get());
+        BitBlt(dc.get(), 0, 0, client.right, client.bottom, AcquireDC(Window()).get(), 0, 0, SRCCOPY);
+    }
+    GdiFlush();
+    constexpr uint32_t kColourBits = 0xFFFFFF;
+    std::vector<uint32_t> picture(static_cast<const uint32_t*>(bits),
+                                  static_cast<const uint32_t*>(bits) + client.right * client.bottom);
+    for (uint32_t& pixel : picture) pixel &= kColourBits;
+    return picture;
+}
+
 std::vector<UINT> PluginHost::TakeWindowRequests() { return std::exchange(m_windowRequests, {}); }
 
 std::vector<UINT> PluginHost::TakeOwnerRequests() { return std::exchange(m_ownerRequests, {}); }

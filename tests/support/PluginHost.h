@@ -71,6 +71,8 @@ public:
     // Delivers the waiting messages, then polls the meters and makes one idle call.
     void Idle();
     COLORREF PixelAt(TPPoint point) const;
+    // All of the child window as it stands, row by row, as 0xRRGGBB.
+    std::vector<uint32_t> Picture() const;
     // The WM_CLOSE and minimise (0x32E0) messages that the top-level window got since the last call. It obeys neither.
     std::vector<UINT> TakeWindowRequests();
     // The same for the owner window.

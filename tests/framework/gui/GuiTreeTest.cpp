@@ -1,4 +1,5 @@
 #include "framework/gui/GuiTree.h"
+#include "framework/gui/LayoutExcerpt.h"
 #include "support/Trace.h"
 #include "tests/framework/gui/SmallTree.h"
 #include "tests/support/TraceCapture.h"
@@ -120,34 +121,36 @@ TEST_F(GuiTree, AFaultLeavesAnEmptyGUIWithACodeAndATraceLine) {
     SetTraceLevel(-1);
 }
 
+// A tree of layout AAAA with other elements before its own.
+std::string TreeWith(const std::string& other) {
+    return "<GUITree version=\"3\"><List>" + other + "<Note SubComp=\"AAAA\" Text=\"kept\"/></List></GUITree>";
+}
+
 // The parser passes over other layouts quickly, but a fault in them still spoils the whole tree, as it always did.
 TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
-    const auto tree = [](const std::string& other) {
-        return "<GUITree version=\"3\"><List>" + other + "<Note SubComp=\"AAAA\" Text=\"kept\"/></List></GUITree>";
-    };
     const struct {
         std::string document;
         bool parses;
     } cases[] = {
-        {tree("<c SubComp=\"BBBB\"><d/></c>"), true},
-        {tree("<c SubComp=\" BBBB ; AAAA \" x=\"1\"><d SubComp=\"BBBB\"/>text</c>"), true},
-        {tree("<c SubComp=\"BB\tBB\"/>"), true},
-        {tree("<c SubComp=\"BBBB\" a='1'>&amp; a > b <!-- note --><?pi x?><![CDATA[<]]></c>"), true},
-        {tree("<c SubComp=\"BBBB\">caf\xC3\xA9</c>"), true},
-        {"<?xml version=\"1.0\"?>\n" + tree("<c SubComp=\"BBBB\"/>") + "\n ", true},
-        {tree("<c SubComp=\"BBBB\"><d></e></c>"), false},
-        {tree("<c SubComp=\"BBBB\"><d>"), false},
-        {tree("<c SubComp=\"BBBB\" a=\"1\" a=\"2\"/>"), false},
-        {tree("<c SubComp=\"BBBB\" a=\"1\"b=\"2\"/>"), false},
-        {tree("<c SubComp=\"BBBB\" a=1/>"), false},
-        {tree("<c SubComp=\"BBBB\" a=\"x<y\"/>"), false},
-        {tree("<c SubComp=\"BBBB\">&nope;</c>"), false},
-        {tree("<c SubComp=\"BBBB\">]]></c>"), false},
-        {tree("<c SubComp=\"BBBB\">\xFF</c>"), false},
-        {tree("<c SubComp=\"BBBB\">\x01</c>"), false},
-        {tree("<c SubComp=\"BBBB\"></ c>"), false},
-        {tree("") + "<GUITree/>", false},
-        {tree("") + "text", false},
+        {TreeWith("<c SubComp=\"BBBB\"><d/></c>"), true},
+        {TreeWith("<c SubComp=\" BBBB ; AAAA \" x=\"1\"><d SubComp=\"BBBB\"/>text</c>"), true},
+        {TreeWith("<c SubComp=\"BB\tBB\"/>"), true},
+        {TreeWith("<c SubComp=\"BBBB\" a='1'>&amp; a > b <!-- note --><?pi x?><![CDATA[<]]></c>"), true},
+        {TreeWith("<c SubComp=\"BBBB\">caf\xC3\xA9</c>"), true},
+        {"<?xml version=\"1.0\"?>\n" + TreeWith("<c SubComp=\"BBBB\"/>") + "\n ", true},
+        {TreeWith("<c SubComp=\"BBBB\"><d></e></c>"), false},
+        {TreeWith("<c SubComp=\"BBBB\"><d>"), false},
+        {TreeWith("<c SubComp=\"BBBB\" a=\"1\" a=\"2\"/>"), false},
+        {TreeWith("<c SubComp=\"BBBB\" a=\"1\"b=\"2\"/>"), false},
+        {TreeWith("<c SubComp=\"BBBB\" a=1/>"), false},
+        {TreeWith("<c SubComp=\"BBBB\" a=\"x<y\"/>"), false},
+        {TreeWith("<c SubComp=\"BBBB\">&nope;</c>"), false},
+        {TreeWith("<c SubComp=\"BBBB\">]]></c>"), false},
+        {TreeWith("<c SubComp=\"BBBB\">\xFF</c>"), false},
+        {TreeWith("<c SubComp=\"BBBB\">\x01</c>"), false},
+        {TreeWith("<c SubComp=\"BBBB\"></ c>"), false},
+        {TreeWith("") + "<GUITree/>", false},
+        {TreeWith("") + "text", false},
     };
     for (const auto& [document, parses] : cases) {
         SCOPED_TRACE(document);
@@ -157,6 +160,33 @@ TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
             EXPECT_THROW(ParseLayout(document, "AAAA"), GuiTreeError);
             continue;
         }
+        EXPECT_TRUE(ParseLayout(document, "AAAA") == FilterByLayout(*whole, "AAAA"));
+    }
+}
+
+// The parser joins a CR and the LF after it into one line end, and drops the indentation between an element's children,
+// which a cut can change. There the whole document is read, and the tree is the same either way.
+TEST(GuiTreeLayouts, ACutThatWouldChangeLineEndsOrIndentationIsNotTaken) {
+    const struct {
+        std::string document;
+        bool cut;
+    } cases[] = {
+        {"<a>x\r<b SubComp=\"BBBB\"/>\ny</a>", false},
+        {TreeWith("<c>x\r<d SubComp=\"BBBB\"/>\ny</c>"), false},
+        {TreeWith("<c>x\r<d SubComp=\"BBBB\"/><e SubComp=\"CCCC\"><f/></e>\ny</c>"), false},
+        {TreeWith("<c>x\r<d SubComp=\"BBBB\"/>y\n</c>"), true},
+        {TreeWith("<c>x\r\n<d SubComp=\"BBBB\"/>\r\ny</c>"), true},
+        {TreeWith("<c> <d SubComp=\"BBBB\"/>\n\t</c>"), false},
+        {TreeWith("<c>\r\n  <d SubComp=\"BBBB\"><e/></d>\r\n  <e SubComp=\"CCCC\"/>\r\n</c>"), false},
+        {TreeWith("<c> <d SubComp=\"BBBB\"/> <e/> </c>"), true},
+        {TreeWith("<c><d SubComp=\"BBBB\"/></c>"), true},
+        {TreeWith("<c> x <d SubComp=\"BBBB\"/> </c>"), true},
+    };
+    for (const auto& [document, cut] : cases) {
+        SCOPED_TRACE(testing::PrintToString(document));
+        const std::optional<tqXML::CXMLElement> whole = tqXML::ParseXML(document);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(CutOtherLayouts(document, "AAAA").has_value(), cut);
         EXPECT_TRUE(ParseLayout(document, "AAAA") == FilterByLayout(*whole, "AAAA"));
     }
 }

@@ -9,6 +9,8 @@
 #include "tests/support/ScriptedUser.h"
 #include "tests/support/WindowedGUI.h"
 
+using testing::Contains;
+
 namespace {
 
 class Layouts : public WindowedGUI {
@@ -80,6 +82,28 @@ TEST_F(Layouts, TabReachesWhicheverOfTwoAlternativesIsShown) {
         m_gui->FindControl(hidden)->SetDisabled();
         Key(VK_TAB);
         EXPECT_EQ(m_gui->GetFocus(), m_gui->FindControl(shown)) << shown;
+    }
+}
+
+// Every button that opens a menu takes the keyboard, the bands' shapes among them, each between its switch and fields.
+TEST_F(Layouts, TabVisitsEveryBandsShapeAndEveryOtherMenu) {
+    OpenLayout("ORRA");
+    std::vector<std::string> visited;
+    for (int stop = 0; stop < 200; ++stop) {
+        ASSERT_TRUE(Key(VK_TAB));
+        const auto* focus = dynamic_cast<const cControl_X*>(m_gui->GetFocus());
+        ASSERT_NE(focus, nullptr);
+        if (!visited.empty() && focus->GetNamePtr() == visited.front()) break;
+        visited.push_back(focus->GetNamePtr());
+    }
+    for (const char* menu : {"Knee", "Stereo Span", "Stereo Low Frequency"}) {
+        EXPECT_THAT(visited, Contains(menu));
+    }
+    for (int band = 1; band <= 10; ++band) {
+        const std::string prefix = "Band " + std::to_string(band);
+        const std::vector<std::string> stops = {prefix + " Switch", prefix + " Shape Menu", prefix + " Gain",
+                                                prefix + " Freq", prefix + " Q"};
+        EXPECT_FALSE(std::ranges::search(visited, stops).empty()) << prefix;
     }
 }
 
