@@ -6,6 +6,7 @@
 #include "standins/effect/Installer.h"
 #include "standins/host/HostWindow.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/EffectStore.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/ScriptedCoreAudio.h"
 #include "tests/support/TestWindow.h"
@@ -127,6 +128,20 @@ TEST_F(Host, CatchesUpAfterBeingMinimised) {
     ShowWindow(host->GetHandle(), SW_RESTORE);
     EXPECT_TRUE(Eventually([&] { return Shown(PARAM_VELTO_BASS_INTENSITY) == 13; }));
     EXPECT_EQ(GetFocus(), host->GetPluginWindow().GetHandle());
+}
+
+// Another listener of the change events may reset one while the host's listener is not waiting. The value is then
+// stored and its signal gone, which is what writing the store behind the host's back leaves too.
+TEST_F(Host, ReadsAChangeWhoseSignalAnotherListenerCleared) {
+    Open("ORRA");
+    const ULONGLONG settled = GetTickCount64() + 1000;
+    ASSERT_TRUE(Eventually([&] { return GetTickCount64() > settled; }));
+
+    TreskFX_Preset_SetParameter(effect.get(), kBassId, 13, kActiveMode, kActiveMode);
+    ASSERT_TRUE(Eventually([&] { return Shown(PARAM_VELTO_BASS_INTENSITY) == 13; }));
+    const auto [output, sound] = ActiveModes();
+    StoreParameter(Format("VeltoAudio\\Endpoint1\\Presets\\Mode %d,%d,0", output, sound), kBassId, 14);
+    EXPECT_TRUE(Eventually([&] { return Shown(PARAM_VELTO_BASS_INTENSITY) == 14; }));
 }
 
 TEST_F(Host, PassesOnTheAreaThatIsToBeRepainted) {
