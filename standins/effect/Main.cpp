@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "standins/Arguments.h"
 #include "standins/effect/EffectServer.h"
 #include "standins/effect/Installer.h"
 #include "standins/effect/TestSignal.h"
-#include "support/ParseNumber.h"
 #include "support/Text.h"
 
 namespace {
@@ -37,20 +37,18 @@ struct Options {
     std::string endpoint;
 };
 
-std::optional<Options> ParseOptions(std::span<char*> arguments) {
+Options ParseOptions(std::span<char*> arguments) {
     Options options;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view option = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (option == "--help") {
+    CArguments reader(arguments);
+    while (const std::optional<std::string_view> argument = reader.Next()) {
+        if (argument == "--help") {
             options.help = true;
-        } else if (option == "--endpoint" && hasValue) {
-            options.endpoint = arguments[++i];
-        } else if (option == "--output" && hasValue) {
-            options.output = ParseLong(arguments[++i]);
-            if (!options.output || *options.output < 0) return std::nullopt;
+        } else if (argument == "--endpoint") {
+            options.endpoint = reader.Value();
+        } else if (argument == "--output") {
+            options.output = reader.WholeNumber(0);
         } else {
-            return std::nullopt;
+            reader.RejectLast();
         }
     }
     return options;
@@ -101,14 +99,17 @@ void Run(const Options& options) {
 int main(int argc, char** argv) {
     // Lines end in a bare line feed, which suits scripts on both sides of Wine.
     _setmode(_fileno(stdout), _O_BINARY);
-    const std::optional<Options> options = ParseOptions({argv + 1, argv + argc});
-    if (!options || options->help) {
-        std::fputs(kUsage, options ? stdout : stderr);
-        return options ? 0 : kBadUsage;
-    }
     try {
-        Run(*options);
+        const Options options = ParseOptions({argv + 1, argv + argc});
+        if (options.help) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        Run(options);
         return 0;
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "VeltoAudioEffect: %s\n", error.what());
+        return kBadUsage;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "VeltoAudioEffect: %s\n", error.what());
         return kFailed;

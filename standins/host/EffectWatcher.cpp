@@ -15,18 +15,31 @@ UniqueEffect OpenEffect(const std::string& endpointId) {
 
 }  // namespace
 
+void CEffectWatcher::Owed::Heard() {
+    now = true;
+    again = Clock::now() + kCatchUpDelay;
+}
+
+// A notification that comes after the catch-up delay serves for the one more too.
+bool CEffectWatcher::Owed::Take() {
+    const bool due = again && Clock::now() >= *again;
+    if (due) again.reset();
+    return std::exchange(now, false) || due;
+}
+
 CEffectWatcher::CEffectWatcher(const std::string& endpointId) : m_effect(OpenEffect(endpointId)) {
+    // Whatever changed before we listened is owed too, and so is what changed before the workers first waited.
+    m_presetChange.Heard();
     TreskFX_Preset_RegisterChangeNotification(
-        m_effect.get(), [](int, int, void* changed) { *static_cast<bool*>(changed) = true; }, &m_presetChanged);
+        m_effect.get(), [](int, int, void* owed) { static_cast<Owed*>(owed)->Heard(); }, &m_presetChange);
     TreskFX_RegisterChangeNotification(
-        m_effect.get(), 0, [](int, double, void* changed) { *static_cast<bool*>(changed) = true; },
-        &m_parameterChanged);
+        m_effect.get(), 0, [](int, double, void* owed) { static_cast<Owed*>(owed)->Heard(); }, &m_parameterChange);
 }
 
 std::vector<uint32_t> CEffectWatcher::TakeNotifications() {
     std::vector<uint32_t> parameters;
-    if (std::exchange(m_presetChanged, false)) parameters.push_back(PARAM_PRESET_CHANGE_NOTIFICATION);
-    if (std::exchange(m_parameterChanged, false)) parameters.push_back(PARAM_PARAMETER_CHANGE_NOTIFICATION);
+    if (m_presetChange.Take()) parameters.push_back(PARAM_PRESET_CHANGE_NOTIFICATION);
+    if (m_parameterChange.Take()) parameters.push_back(PARAM_PARAMETER_CHANGE_NOTIFICATION);
     return parameters;
 }
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "standins/Arguments.h"
 #include "standins/host/HostWindow.h"
-#include "support/ParseNumber.h"
 #include "support/Text.h"
 
 namespace {
@@ -37,24 +37,26 @@ struct Options {
     std::string endpoint;
 };
 
-std::optional<Options> ParseOptions(std::span<char*> arguments) {
+Options ParseOptions(std::span<char*> arguments) {
     Options options;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view option = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (option == "--help") {
+    CArguments reader(arguments);
+    while (const std::optional<std::string_view> argument = reader.Next()) {
+        if (argument == "--help") {
             options.help = true;
-        } else if (option == "--dpi" && hasValue) {
-            options.dpi = ParseLong(arguments[++i]);
-            if (!options.dpi || *options.dpi <= 0) return std::nullopt;
-        } else if (option == "--endpoint" && hasValue) {
-            options.endpoint = arguments[++i];
+        } else if (argument == "--dpi") {
+            options.dpi = reader.WholeNumber(1);
+        } else if (argument == "--endpoint") {
+            options.endpoint = reader.Value();
             // The panel would pass over anything else and control the default endpoint.
-            if (!options.endpoint.starts_with('{')) return std::nullopt;
-        } else if (!option.starts_with('-') && !options.code) {
-            options.code = option;
+            if (!options.endpoint.starts_with('{')) {
+                throw UsageError("--endpoint wants an id that begins with {, not " + options.endpoint);
+            }
+        } else if (argument->starts_with('-')) {
+            reader.RejectLast();
+        } else if (options.code) {
+            throw UsageError(reader.Last() + " is a second layout; give one");
         } else {
-            return std::nullopt;
+            options.code = *argument;
         }
     }
     return options;
@@ -90,14 +92,17 @@ void Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ParseOptions({argv + 1, argv + argc});
-    if (!options || options->help) {
-        Say(options ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE, kUsage);
-        return options ? 0 : kBadUsage;
-    }
     try {
-        Run(*options);
+        const Options options = ParseOptions({argv + 1, argv + argc});
+        if (options.help) {
+            Say(STD_OUTPUT_HANDLE, kUsage);
+            return 0;
+        }
+        Run(options);
         return 0;
+    } catch (const UsageError& error) {
+        Say(STD_ERROR_HANDLE, Format("VeltoAudioHost: %s\n", error.what()));
+        return kBadUsage;
     } catch (const std::exception& error) {
         Say(STD_ERROR_HANDLE, Format("VeltoAudioHost: %s\n", error.what()));
         return kFailed;

@@ -156,11 +156,20 @@ TEST_F(EffectProgram, ServesPrintsMovesTheMetersAndEndsCleanly) {
     }
 }
 
-TEST_F(EffectProgram, ExplainsItself) {
-    const std::pair<const char*, DWORD> kCases[] = {{"--help", 0}, {"--output", 2}, {"--output 1x", 2}, {"--what", 2}};
-    for (const auto& [arguments, exitCode] : kCases) {
+TEST_F(EffectProgram, ExplainsItselfAndNamesAWrongArgument) {
+    const std::tuple<const char*, const char*, DWORD> kCases[] = {
+        {"--help", "Usage: VeltoAudioEffect", 0},
+        {"--what", "VeltoAudioEffect: --what is not an option; --help lists them", 2},
+        {"77", "VeltoAudioEffect: 77 is not an option; --help lists them", 2},
+        {"--output", "VeltoAudioEffect: --output wants a value", 2},
+        {"--output abc", "VeltoAudioEffect: --output wants a whole number of 0 or more, not abc", 2},
+        {"--output 1x", "VeltoAudioEffect: --output wants a whole number of 0 or more, not 1x", 2},
+        {"--output -1", "VeltoAudioEffect: --output wants a whole number of 0 or more, not -1", 2},
+        {"--endpoint 77 --endpoint", "VeltoAudioEffect: --endpoint wants a value", 2},
+    };
+    for (const auto& [arguments, message, exitCode] : kCases) {
         ChildProcess effect(kProgram, arguments);
-        EXPECT_THAT(effect.ReadLine(), Optional(HasSubstr("Usage:"))) << arguments;
+        EXPECT_THAT(effect.ReadLine(), Optional(StartsWith(message))) << arguments;
         EXPECT_EQ(effect.WaitForExit(), exitCode) << arguments;
     }
 }

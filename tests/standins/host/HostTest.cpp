@@ -6,6 +6,7 @@
 #include "standins/effect/Installer.h"
 #include "standins/host/HostWindow.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/EffectStore.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/ScriptedCoreAudio.h"
 #include "tests/support/TestWindow.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Optional;
+using testing::StartsWith;
 
 TEST(LayoutCycle, StaysWithinOneEditionAndOneScale) {
     const std::tuple<const char*, int, const char*> kCases[] = {
@@ -37,12 +39,20 @@ TEST(LayoutCycle, StaysWithinOneEditionAndOneScale) {
 
 TEST(HostProgram, SaysWhatIsWrong) {
     const std::tuple<const char*, const char*, DWORD> kCases[] = {
-        {"--help", "Usage:", 0},       {"--dpi 12x", "Usage:", 2},     {"ORRA ORRB", "Usage:", 2},
-        {"--endpoint 3", "Usage:", 2}, {"ORRZ", "ORRZ is neither", 1},
+        {"--help", "Usage: VeltoAudioHost", 0},
+        {"--bogus", "VeltoAudioHost: --bogus is not an option; --help lists them", 2},
+        {"-dpi 96", "VeltoAudioHost: -dpi is not an option; --help lists them", 2},
+        {"--dpi", "VeltoAudioHost: --dpi wants a value", 2},
+        {"--dpi abc", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not abc", 2},
+        {"--dpi 12x", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not 12x", 2},
+        {"--dpi 0", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not 0", 2},
+        {"ORRA ORRB", "VeltoAudioHost: ORRB is a second layout; give one", 2},
+        {"--endpoint 3", "VeltoAudioHost: --endpoint wants an id that begins with {, not 3", 2},
+        {"ORRZ", "VeltoAudioHost: ORRZ is neither a layout nor an edition; --help lists them", 1},
     };
     for (const auto& [arguments, message, exitCode] : kCases) {
         ChildProcess host("VeltoAudioHost.exe", arguments);
-        EXPECT_THAT(host.ReadLine(), Optional(HasSubstr(message))) << arguments;
+        EXPECT_THAT(host.ReadLine(), Optional(StartsWith(message))) << arguments;
         EXPECT_EQ(host.WaitForExit(), exitCode) << arguments;
     }
 }
@@ -127,6 +137,20 @@ TEST_F(Host, CatchesUpAfterBeingMinimised) {
     ShowWindow(host->GetHandle(), SW_RESTORE);
     EXPECT_TRUE(Eventually([&] { return Shown(PARAM_VELTO_BASS_INTENSITY) == 13; }));
     EXPECT_EQ(GetFocus(), host->GetPluginWindow().GetHandle());
+}
+
+// Another listener of the change events may reset one while the host's listener is not waiting. The value is then
+// stored and its signal gone, which is what writing the store behind the host's back leaves too.
+TEST_F(Host, ReadsAChangeWhoseSignalAnotherListenerCleared) {
+    Open("ORRA");
+    const ULONGLONG settled = GetTickCount64() + 1000;
+    ASSERT_TRUE(Eventually([&] { return GetTickCount64() > settled; }));
+
+    TreskFX_Preset_SetParameter(effect.get(), kBassId, 13, kActiveMode, kActiveMode);
+    ASSERT_TRUE(Eventually([&] { return Shown(PARAM_VELTO_BASS_INTENSITY) == 13; }));
+    const auto [output, sound] = ActiveModes();
+    StoreParameter(Format("VeltoAudio\\Endpoint1\\Presets\\Mode %d,%d,0", output, sound), kBassId, 14);
+    EXPECT_TRUE(Eventually([&] { return Shown(PARAM_VELTO_BASS_INTENSITY) == 14; }));
 }
 
 TEST_F(Host, PassesOnTheAreaThatIsToBeRepainted) {

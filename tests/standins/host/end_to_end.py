@@ -16,7 +16,7 @@ BASS, BASS_ACTIVE, TREBLE, BAND_3_FREQUENCY, BAND_6_GAIN = 4, 6, 7, 61, 92
 MUSIC_BASS, MOVIES_BASS, MOVIES_TREBLE = 55, 70, 30
 MUSIC_BAND_6 = (1024, -1)
 
-WHEEL_UP = 4
+CLICK, WHEEL_UP = 1, 4
 
 
 def wipe_settings():
@@ -67,28 +67,27 @@ def change_music(panel, effect):
 
 
 def try_movies(panel, effect, follower):
-    panel.click("Movies")
-    effect.expect(BASS, MOVIES_BASS)
-    expect_same_picture(panel, follower)
-
-    panel.click("Master")
-    effect.expect(BASS_ACTIVE, 0)
-    expect_same_picture(panel, follower)
-    follower.click("Master")
-    effect.expect(BASS_ACTIVE, 1)
-    expect_same_picture(panel, follower)
-
-    panel.click("Bass")
-    panel.click("Treble", WHEEL_UP)
-    effect.expect(TREBLE, MOVIES_TREBLE + 1)
-    expect_same_picture(panel, follower)
-    panel.click("Reset")
-    effect.expect(TREBLE, MOVIES_TREBLE)
-    expect_same_picture(panel, follower)
-
-    panel.click("Music")
-    effect.expect(BAND_3_FREQUENCY, 150, tolerance=1)
-    expect_same_picture(panel, follower)
+    """Each step is clicked in one panel, and the other must come to show the same."""
+    steps = [
+        # who clicks, where and with which button, and what the effect then receives, within how much
+        (panel, [("Movies", CLICK)], BASS, MOVIES_BASS, 0),
+        (panel, [("Master", CLICK)], BASS_ACTIVE, 0, 0),
+        (follower, [("Master", CLICK)], BASS_ACTIVE, 1, 0),
+        (panel, [("Bass", CLICK), ("Treble", WHEEL_UP)], TREBLE, MOVIES_TREBLE + 1, 0),
+        (panel, [("Reset", CLICK)], TREBLE, MOVIES_TREBLE, 0),
+        (panel, [("Music", CLICK)], BAND_3_FREQUENCY, 150, 1),
+    ]
+    for clicker, clicks, parameter, value, tolerance in steps:
+        other = follower if clicker is panel else panel
+        xdotool("mousemove", 0, 0)
+        before = clicker.picture()
+        for control, button in clicks:
+            clicker.click(control, button)
+        effect.expect(parameter, value, tolerance=tolerance)
+        # Until then the other panel could match a picture that still shows the settings before the step.
+        xdotool("mousemove", 0, 0)
+        wait_until("the clicking panel shows the step", lambda: clicker.picture() != before)
+        expect_same_picture(clicker, other)
 
 
 def collapse(panel, layout, corner):
