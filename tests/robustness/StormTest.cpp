@@ -1,4 +1,4 @@
-// STORM_SEEDS=10-29 in the environment runs those seeds in place of the usual few.
+// STORM_SEEDS=10-29 (or one seed, STORM_SEEDS=12) in the environment runs those seeds in place of the usual few.
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +52,10 @@ protected:
 
 TEST_P(Storms, LeaveTheHostStandingAndNothingBehind) {
     unsigned first = 2, last = 4;
-    if (const char* seeds = std::getenv("STORM_SEEDS")) std::sscanf(seeds, "%u-%u", &first, &last);
+    // A lone number is that seed alone.
+    if (const char* seeds = std::getenv("STORM_SEEDS"); seeds && std::sscanf(seeds, "%u-%u", &first, &last) == 1) {
+        last = first;
+    }
 
     const Sandbox sandbox(Library());
     for (unsigned seed = first; seed <= last && !HasFailure(); ++seed) {
