@@ -94,6 +94,7 @@ bool CMyAPO::StoreParameters(std::span<const unsigned> ids, std::span<const doub
             m_settingsKey.WriteParameter(ids[i], values[i]);
         }
     }
+    RestoreActiveModes();
     return true;
 }
 

@@ -117,6 +117,9 @@ private:
 
     // MyAPO_Presets.cpp
     void ReadActiveModes();
+    // After the settings key had to be opened again, as when another program deleted it, stores the active modes
+    // that it lacks from what we hold.
+    void RestoreActiveModes();
     // Both put the active modes in the place of negative ones. The second reads them from the store first.
     ModePair Resolve(int output, int sound) const;
     ModePair RefreshAndResolve(int output, int sound);
@@ -171,6 +174,8 @@ private:
     std::optional<Overlay> m_overlay;
     // As last read or written by us.
     ModePair m_active;
+    // The settings key's count of openings that RestoreActiveModes has seen.
+    unsigned m_seenReopenCount = 0;
     // These point into m_defaultPresets.
     std::map<ModePair, std::unique_ptr<CVeltoAudioRegistryPreset>> m_presetKeys;
 

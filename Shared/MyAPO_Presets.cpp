@@ -26,6 +26,17 @@ bool ReadMode(const CVeltoAudioRegistryPreset& key, const char* name, int& mode)
 void CMyAPO::ReadActiveModes() {
     ReadMode(m_settingsKey, kActiveOutputValue, m_active.output);
     ReadMode(m_settingsKey, kActiveSoundValue, m_active.sound);
+    RestoreActiveModes();
+}
+
+void CMyAPO::RestoreActiveModes() {
+    if (m_settingsKey.GetReopenCount() == m_seenReopenCount) return;
+    m_seenReopenCount = m_settingsKey.GetReopenCount();
+    const auto restore = [&](const char* name, int mode) {
+        if (unsigned size = 0; !m_settingsKey.ReadBinary(size, name, nullptr)) m_settingsKey.WriteDword(name, mode);
+    };
+    restore(kActiveOutputValue, m_active.output);
+    restore(kActiveSoundValue, m_active.sound);
 }
 
 ModePair CMyAPO::Resolve(int output, int sound) const {

@@ -69,7 +69,9 @@ LSTATUS CVeltoAudioRegistryPreset::OnKey(bool write, Call call) const {
     const LSTATUS status = m_key ? call(m_key.get()) : ERROR_INVALID_HANDLE;
     if ((m_key && status != ERROR_KEY_DELETED) || m_path.empty()) return status;
     m_key = OpenStoreKey(m_path, m_create || write);
-    return m_key ? call(m_key.get()) : status;
+    if (!m_key) return status;
+    ++m_reopenCount;
+    return call(m_key.get());
 }
 
 bool CVeltoAudioRegistryPreset::ReadParameter(unsigned id, double* value) const {

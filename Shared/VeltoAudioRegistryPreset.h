@@ -24,6 +24,8 @@ public:
     void Close();
     // Null while closed, or while the key cannot be had.
     HKEY GetKey() const { return m_key.get(); }
+    // Grows each time an operation had to open the key again, so that its owner can put back what it knows.
+    unsigned GetReopenCount() const { return m_reopenCount; }
     // The preset must outlive every later read.
     void SetDefaultPreset(const CVeltoAudioPreset* preset) { m_defaultPreset = preset; }
 
@@ -67,5 +69,6 @@ private:
     bool m_create = false;
     // Reads open the key again too.
     mutable UniqueKey m_key;
+    mutable unsigned m_reopenCount = 0;
     const CVeltoAudioPreset* m_defaultPreset = nullptr;
 };

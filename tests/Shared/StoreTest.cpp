@@ -144,6 +144,41 @@ TEST_F(SettingsStore, AKeyDeletedWhileOpenIsMadeAgainByTheNextWriteAndFollowedBy
     EXPECT_TRUE(StoreKey("Key"));
 }
 
+// Without the active pair, a panel opened later would show and change another preset than the open ones do.
+TEST_F(SettingsStore, AKeyDeletedWhileOpenGetsTheActivePairBackFromWhoeverUsesItNext) {
+    const struct {
+        const char* name;
+        std::function<void(TRESKFX)> use;
+    } kUses[] = {
+        {"a change of the active preset",
+         [](TRESKFX fx) { TreskFX_Preset_SetParameter(fx, 7, 20, kActiveMode, kActiveMode); }},
+        {"a change of a value alone", [](TRESKFX fx) { TreskFX_SetParameter(fx, 7, 20); }},
+        {"a look at the active pair", [](TRESKFX fx) { TreskFX_Preset_GetActive(fx, nullptr, nullptr); }},
+    };
+    for (const auto& use : kUses) {
+        SCOPED_TRACE(use.name);
+        const UniqueEffect fx = OpenEffect();
+        ASSERT_TRUE(TreskFX_Preset_SetActive(fx.get(), 2, 3));
+        DeleteWholeStore();
+
+        use.use(fx.get());
+        EXPECT_EQ(Stored(kGeneral, "ActiveOutputMode"), "dword 2");
+        EXPECT_EQ(Stored(kGeneral, "ActiveSoundMode"), "dword 3");
+        int output = -9, sound = -9;
+        EXPECT_TRUE(TreskFX_Preset_GetActive(OpenEffect().get(), &output, &sound));
+        EXPECT_EQ(std::pair(output, sound), std::pair(2, 3));
+    }
+
+    // What another party stored in the new key in the meantime stays.
+    const UniqueEffect fx = OpenEffect();
+    ASSERT_TRUE(TreskFX_Preset_SetActive(fx.get(), 2, 3));
+    DeleteWholeStore();
+    SetDWord(StoreKey(kGeneral, true).get(), "ActiveSoundMode", 4);
+    TreskFX_SetParameter(fx.get(), 7, 20);
+    EXPECT_EQ(Stored(kGeneral, "ActiveOutputMode"), "dword 2");
+    EXPECT_EQ(Stored(kGeneral, "ActiveSoundMode"), "dword 4");
+}
+
 TEST_F(SettingsStore, AKeyThatRefusedAccessAtTheStartIsUsedOnceItAllowsIt) {
     ScriptedEffect effect("TRVAAPO", 8192, &registry);
     const UniqueKey general = StoreKey(kGeneral, true);
