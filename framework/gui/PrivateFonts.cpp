@@ -1,46 +1,33 @@
 #include "framework/gui/PrivateFonts.h"
 
-#include <map>
-#include <mutex>
-#include <vector>
+#include <zlib.h>
 
-#include "support/Handles.h"
+#include <mutex>
+#include <set>
+
+#include "support/Text.h"
 #include "support/Trace.h"
 
 namespace {
 
-// Unknown counts as ending.
-bool ProcessIsEnding() {
-    using Query = BOOLEAN(WINAPI*)();
-    const auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
-    return !query || query();
+// The name under which the process remembers that it has these very bytes as a font. A local atom lives in the process,
+// not in the library, so it outlasts an unload and is not inherited by the programs that the process starts.
+std::string MarkOf(const void* bytes, DWORD size) {
+    const auto crc = crc32(0, static_cast<const Bytef*>(bytes), size);
+    return Format("VeltoAudioQnO font %08lx %lu", static_cast<unsigned long>(crc), static_cast<unsigned long>(size));
 }
 
-// When the process ends, its fonts go with it, and a thread that was stopped inside GDI may still hold its lock.
-void RemoveUnlessProcessEnds(HANDLE font) {
-    if (!ProcessIsEnding()) RemoveFontMemResourceEx(font);
-}
-
-using UniqueFontResource = Unique<HANDLE, RemoveUnlessProcessEnds>;
-
-// Made at the first GUI and destroyed when the library unloads.
-struct Registrations {
-    std::mutex mutex;
-    std::map<HMODULE, std::vector<UniqueFontResource>> byModule;
-};
-
-Registrations& AllRegistrations() {
-    static Registrations all;
-    return all;
-}
-
-BOOL CALLBACK AddFont(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR fonts) {
-    const HRSRC resource = FindResourceW(module, name, type);
+// Never removed: the font serves the process from then on, and a library loaded again finds it by its mark.
+BOOL CALLBACK AddFont(HMODULE module, LPCSTR type, LPSTR name, LONG_PTR) {
+    const HRSRC resource = FindResourceA(module, name, type);
     void* bytes = LockResource(LoadResource(module, resource));
+    const DWORD size = SizeofResource(module, resource);
+    if (!bytes) return TRUE;
+    const std::string mark = MarkOf(bytes, size);
+    if (FindAtomA(mark.c_str())) return TRUE;
     DWORD count = 0;
-    if (HANDLE font = AddFontMemResourceEx(bytes, SizeofResource(module, resource), nullptr, &count)) {
-        reinterpret_cast<std::vector<UniqueFontResource>*>(fonts)->emplace_back(font);
+    if (AddFontMemResourceEx(bytes, size, nullptr, &count)) {
+        AddAtomA(mark.c_str());
     } else {
         TRACE(kLibraryTraceLevel, "An embedded font was refused");
     }
@@ -51,8 +38,8 @@ BOOL CALLBACK AddFont(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR fonts)
 
 void UsePrivateFonts(HMODULE module) {
     if (!module) return;
-    Registrations& all = AllRegistrations();
-    const std::lock_guard lock(all.mutex);
-    const auto [entry, added] = all.byModule.try_emplace(module);
-    if (added) EnumResourceNamesW(module, L"TTF", AddFont, reinterpret_cast<LONG_PTR>(&entry->second));
+    static std::mutex mutex;
+    static std::set<HMODULE> done;
+    const std::lock_guard lock(mutex);
+    if (done.insert(module).second) EnumResourceNamesA(module, "TTF", AddFont, 0);
 }

@@ -14,6 +14,12 @@ using namespace testing;
 
 namespace {
 
+long long CommittedMemory() {
+    PROCESS_MEMORY_COUNTERS memory{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    return static_cast<long long>(memory.PagefileUsage);
+}
+
 class Lifecycle : public RoughHost {
 protected:
     Lifecycle() { PrepareEndpoint(speakers.Id()); }
@@ -23,6 +29,28 @@ protected:
         host.SetState(PARAM_VELTO_BASS_INTENSITY, state);
         host.Idle();
         EXPECT_THAT(effect.TakeMessages(), ElementsAre(Format("parameter 4=%d", state)));
+    }
+
+    // Opens the panel in new windows and closes it, that many times after a few that fill the system's caches, and
+    // expects the committed memory to grow by at most so much, and the last picture to be the first.
+    void ExpectSteadyOver(int cycles, long long mostGrowth) {
+        constexpr int kWarmingCycles = 10;
+        const auto openAndClose = [&] {
+            auto host = Open("ORRD");
+            std::vector<uint32_t> picture = host->Picture();
+            Close(std::move(host));
+            return picture;
+        };
+
+        const std::vector<uint32_t> first = openAndClose();
+        ASSERT_GT(std::set(first.begin(), first.end()).size(), 100u) << "the panel shows text and pictures";
+        for (int cycle = 1; cycle < kWarmingCycles; ++cycle) openAndClose();
+        const long long warm = CommittedMemory();
+        std::vector<uint32_t> last;
+        for (int cycle = 0; cycle < cycles; ++cycle) last = openAndClose();
+        const long long growth = CommittedMemory() - warm;
+        EXPECT_LE(growth, mostGrowth) << growth / cycles << " bytes a cycle";
+        EXPECT_TRUE(last == first);
     }
 };
 
@@ -99,33 +127,21 @@ TEST_P(Lifecycle, AGUIThatIsMadeAgainCostsNothing) {
 
 // As a host does that opens the panel and closes it again, each time in new windows, with the library kept loaded.
 TEST_P(Lifecycle, APanelOpenedAndClosedHundredsOfTimesKeepsItsMemoryAndItsLooks) {
-    // The first few fill the system's caches.
-    constexpr int kWarmingCycles = 10, kCycles = 300;
     // The heap's pages come and go by a few MB from cycle to cycle. The embedded fonts alone, added anew each time,
     // would pass this within twenty cycles.
     constexpr long long kMostGrowth = 8 << 20;
-    const auto committed = [] {
-        PROCESS_MEMORY_COUNTERS memory{};
-        GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-        return static_cast<long long>(memory.PagefileUsage);
-    };
     const Sandbox sandbox(Library());
-    const auto openAndClose = [&] {
-        auto host = Open("ORRD");
-        std::vector<uint32_t> picture = host->Picture();
-        Close(std::move(host));
-        return picture;
-    };
+    ExpectSteadyOver(300, kMostGrowth);
+}
 
-    const std::vector<uint32_t> first = openAndClose();
-    ASSERT_GT(std::set(first.begin(), first.end()).size(), 100u) << "the panel shows text and pictures";
-    for (int cycle = 1; cycle < kWarmingCycles; ++cycle) openAndClose();
-    const long long warm = committed();
-    std::vector<uint32_t> last;
-    for (int cycle = 0; cycle < kCycles; ++cycle) last = openAndClose();
-    const long long growth = committed() - warm;
-    EXPECT_LE(growth, kMostGrowth) << growth / kCycles << " bytes a cycle";
-    EXPECT_TRUE(last == first);
+// As a host does that loads the library for each panel and frees it afterwards.
+TEST_P(Lifecycle, ALibraryLoadedAndFreedForEachPanelKeepsTheProcesssMemoryAndItsLooks) {
+    // The embedded fonts take some 400 KB, which a removal under Wine does not give back; added anew at each load,
+    // they would pass this four times over.
+    constexpr long long kMostGrowth = 4 << 20;
+    ASSERT_EQ(GetModuleHandleW(PluginLibrary::kBesideProgram), nullptr) << "nothing else holds the library";
+    // The last picture is also that of fonts that have outlived the library that added them.
+    ExpectSteadyOver(40, kMostGrowth);
 }
 
 TEST_P(Lifecycle, TheWindowIsDestroyedBeforeTheInstance) {

@@ -60,11 +60,6 @@ HANDLE WINAPI AddFontMemResourceEx(void* bytes, DWORD size, void* reserved, DWOR
     return font;
 }
 
-BOOL WINAPI RemoveFontMemResourceEx(HANDLE font) {
-    --fonts;
-    return ::RemoveFontMemResourceEx(font);
-}
-
 void* malloc(size_t size) {
     if (allocationsBeforeFailure && (*allocationsBeforeFailure)-- == 0) {
         allocationsBeforeFailure.reset();
@@ -93,7 +88,6 @@ const std::map<std::string_view, void*> kReplacements = {REPLACEMENT(ShellExecut
                                                          REPLACEMENT(CoInitializeEx),
                                                          REPLACEMENT(CoUninitialize),
                                                          REPLACEMENT(AddFontMemResourceEx),
-                                                         REPLACEMENT(RemoveFontMemResourceEx),
                                                          REPLACEMENT(malloc),
                                                          REPLACEMENT(free)};
 
