@@ -6,9 +6,8 @@ bool CVeltoAudioPresetSet::LoadDefaultPresetsFromRegistry(const char* keyPath) {
     EnumValueNames(keyPath, valueNames);
     return ReadDefaultPresetValues(valueNames, [keyPath](const std::string& valueName) {
         std::vector<uint8_t> bytes;
-        if (ReadRegBinary(keyPath, valueName.c_str(), bytes) != ERROR_SUCCESS)
-            return std::optional<std::vector<uint8_t>>();
-        return std::optional(std::move(bytes));
+        const bool read = ReadRegBinary(keyPath, valueName.c_str(), bytes) == ERROR_SUCCESS;
+        return read ? std::optional(std::move(bytes)) : std::nullopt;
     });
 }
 
