@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "framework/core/Numbers.h"
 #include "framework/gui/PrivateFonts.h"
@@ -61,6 +62,29 @@ void SumBlocks(const uint8_t* rows, int stride, int rowCount, int scale, std::sp
         for (int& sum : sums.subspan(done)) {
             for (int column = 0; column < scale; ++column) sum += *source++;
         }
+    }
+}
+
+template <int kSize>
+void CopyBytes(const uint8_t* from, uint8_t* to) {
+    std::memcpy(to, from, kSize);
+}
+
+// A row of a letter is a few dozen bytes, for which the runtime's copy is a call that costs more than the copy. Copies
+// of fixed sizes are made in place; the last of them may overlap the one before.
+void CopyRow(const uint8_t* from, int count, uint8_t* to) {
+    constexpr int kBlock = 16, kHalf = kBlock / 2, kQuarter = kHalf / 2;
+    if (count >= kBlock) {
+        for (int at = 0; at + kBlock <= count; at += kBlock) CopyBytes<kBlock>(from + at, to + at);
+        CopyBytes<kBlock>(from + count - kBlock, to + count - kBlock);
+    } else if (count >= kHalf) {
+        CopyBytes<kHalf>(from, to);
+        CopyBytes<kHalf>(from + count - kHalf, to + count - kHalf);
+    } else if (count >= kQuarter) {
+        CopyBytes<kQuarter>(from, to);
+        CopyBytes<kQuarter>(from + count - kQuarter, to + count - kQuarter);
+    } else {
+        for (int at = 0; at < count; ++at) to[at] = from[at];
     }
 }
 
@@ -244,7 +268,8 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
 
     // Only the pixels over ink can change, and rows without ink add nothing. The picture holds the columns of `ink`.
     const int firstColumn = ink->left / scale, endColumn = (ink->right + scale - 1) / scale, stride = ink->Width();
-    std::vector<int> sums(endColumn - firstColumn);
+    std::vector<int>& sums = m_sums;
+    sums.resize(endColumn - firstColumn);
     for (int y = area.top; y < area.bottom; ++y) {
         const int firstRow = sourceRow(y), rowCount = sourceRow(y + 1) - firstRow;
         const int firstInked = std::max(firstRow, ink->top), endInked = std::min(firstRow + rowCount, ink->bottom);
@@ -261,7 +286,8 @@ void TextRenderer::RenderLine(Face& face, std::wstring_view line, double left, i
 std::optional<PixelBox> TextRenderer::ComposeLine(Face& face, std::wstring_view line, int x, int baseline, int width,
                                                   int height, int scale) {
     // Where each letter goes, so that only the rows with ink are cleared and filled.
-    std::vector<std::pair<const Glyph*, PixelBox>> placed;
+    std::vector<std::pair<const Glyph*, PixelBox>>& placed = m_placed;
+    placed.clear();
     PixelBox ink;
     for (int pen = x; const wchar_t letter : line) {
         const Glyph& glyph = GetGlyph(face, letter);
@@ -288,7 +314,7 @@ std::optional<PixelBox> TextRenderer::ComposeLine(Face& face, std::wstring_view 
             const uint8_t* from = &glyph->coverage[(y - box.top) * box.Width() + shown.left - box.left];
             uint8_t* to = &m_line[(y - ink.top) * ink.Width() + shown.left - ink.left];
             if (apart) {
-                std::copy_n(from, shown.Width(), to);
+                CopyRow(from, shown.Width(), to);
                 continue;
             }
             for (int i = 0; i < shown.Width(); ++i) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/gui/FontInfo.h"
@@ -73,4 +74,7 @@ private:
     std::optional<ScopedSelection> m_scratchSelection;
     // The coverage of one oversampled line, row after row, from the top of its ink or of its box.
     std::vector<uint8_t> m_line;
+    // Kept for the next line.
+    std::vector<std::pair<const Glyph*, PixelBox>> m_placed;
+    std::vector<int> m_sums;
 };
