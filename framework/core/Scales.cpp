@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/core/Numbers.h"
+
 namespace {
 
 // Keeps the number of states within a long.
@@ -14,9 +16,12 @@ double Finite(double value) {
     return std::isnan(value) ? 0 : std::clamp(value, -kLargest, kLargest);
 }
 
+// The runtime's std::round is a call, and a curve converts each of its points.
+double NearestWhole(double value) { return std::abs(value) < 2e9 ? RoundTo<int>(value) : std::round(value); }
+
 // A state that only rounding errors keep from being whole becomes whole. Adding 0 turns -0 into 0.
 double CleanState(double state) {
-    const double whole = std::round(state);
+    const double whole = NearestWhole(state);
     return Finite(std::abs(state - whole) < 1e-8 ? whole : state) + 0.0;
 }
 

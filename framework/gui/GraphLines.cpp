@@ -16,8 +16,10 @@ constexpr size_t kEveningPasses = 4;
 // the line through its neighbours, but no further than the tolerance.
 void EvenOut(std::vector<TCPoint<double>>& points, double tolerance) {
     const std::vector<TCPoint<double>> given = points;
+    std::vector<TCPoint<double>> last;
     for (size_t pass = 0; pass < kEveningPasses; ++pass) {
-        const std::vector<TCPoint<double>> last = points;
+        // Into the room of the pass before.
+        last = points;
         for (size_t i = 1; i + 1 < points.size(); ++i) {
             const TCPoint<double> before = last[i - 1], point = last[i], after = last[i + 1];
             if (!(before.h < point.h && point.h < after.h)) continue;
