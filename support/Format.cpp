@@ -1,6 +1,6 @@
 // printf as the C locale has it, whatever locale the host has set in the C runtime that it shares with the library.
 // Whole numbers, characters, texts and pointers go to the runtime's printf one conversion at a time, since no locale
-// changes them; floating-point numbers are written with to_chars.
+// changes them; floating-point numbers, and decimals without flags, width or precision, are written with to_chars.
 
 #include <algorithm>
 #include <cctype>
@@ -221,12 +221,26 @@ unsigned long long ReadUnsigned(std::string_view length, va_list& arguments) {
     return va_arg(arguments, unsigned);
 }
 
+// A whole number in decimals as %lld or %llu gives it.
+template <typename Number>
+void WriteDecimal(Output& out, Number number) {
+    char digits[24];
+    out.Append({digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits)});
+}
+
 void WriteConversion(Output& out, const Conversion& conversion, va_list& arguments) {
     char runtime[48];
+    // The commonest conversions, as names of registry values have them, need no call to the runtime.
+    const bool plain = conversion.flags[0] == '\0' && conversion.width == 0 && conversion.precision < 0;
     switch (conversion.type) {
         case 'd':
-        case 'i': conversion.Write(runtime, "ll"); return out.Print(runtime, ReadSigned(conversion.length, arguments));
+        case 'i':
+            if (plain) return WriteDecimal(out, ReadSigned(conversion.length, arguments));
+            conversion.Write(runtime, "ll");
+            return out.Print(runtime, ReadSigned(conversion.length, arguments));
         case 'u':
+            if (plain) return WriteDecimal(out, ReadUnsigned(conversion.length, arguments));
+            [[fallthrough]];
         case 'o':
         case 'x':
         case 'X':

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cmath>
 
 #include "support/Text.h"
@@ -24,6 +25,8 @@ void CheckFormats() {
         {Format("%*.*f|%-*d|%*d|%.*f", 7, 2, 1.5, -4, 3, -3, 5, -1, 0.5), "   1.50|3   |5  |0.500000"},
         {Format("%hhu|%hd|%5.3d|%llx|%zu|%lu|%o|%X", 300, 70000, -7, 0x1234567890ull, size_t{7}, 4000000000ul, 8, 255),
          "44|4464| -007|1234567890|7|4000000000|10|FF"},
+        {Format("%d|%i|%lld|%u|%hhd|Param%u", INT_MIN, -0, LLONG_MIN, UINT_MAX, 200, 12u),
+         "-2147483648|0|-9223372036854775808|4294967295|-56|Param12"},
         {Format("%s|%.2s|%5s|%-3c|%%|%ls", "abc", "abc", "ab", 'x', L"wide"), "abc|ab|   ab|x  |%|wide"},
         {Format("%s", std::string(300, 'x').c_str()), nullptr},
     };
