@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
+#include "framework/core/FileDialog.h"
 #include "tests/support/PluginHost.h"
+#include "tests/support/ScriptedUser.h"
+#include "tests/support/TempFolder.h"
 
 using namespace testing;
 
@@ -41,6 +45,30 @@ TEST_F(Library, ImportsOnlySystemLibraries) {
         CharLowerA(imports.emplace_back(At<char>(entry->Name)).data());
     }
     EXPECT_THAT(imports, AllOf(Contains("kernel32.dll"), Each(AnyOfArray(system))));
+}
+
+// Through the library's own link to the system's file dialogs, which the framework's tests do not go through.
+TEST_F(Library, AsksForFilesThroughTheSystemsDialogs) {
+    using RunDialog = tqFM::TCDialogReply (*)(tqFM::EDialogKind, const tqFM::TCDialogCreationOptions&);
+    const auto run = reinterpret_cast<RunDialog>(reinterpret_cast<void (*)()>(GetProcAddress(
+        library.module.get(), "_ZN4tqFM13RunFileDialogENS_11EDialogKindERKNS_23TCDialogCreationOptionsE")));
+    ASSERT_NE(run, nullptr);
+    const TempFolder folder;
+    const std::filesystem::path existing = folder / "Hall.xml";
+    std::ofstream(existing) << "<x/>";
+    tqFM::TCDialogCreationOptions options;
+    options.fileTypes = {{L"Preset files", L"*.xml"}};
+    options.defaultExtension = L"xml";
+    options.initialFolder = tqFM::TCStPath(folder.Path());
+    // One user for each dialog, so that a dialog that does not open leaves no answer to the next.
+    const auto answered = [&](tqFM::EDialogKind kind, const std::filesystem::path& answer) {
+        const ScriptedUser user({answer.wstring()});
+        const tqFM::TCDialogReply reply = run(kind, options);
+        return reply.accepted ? reply.Text() : L"(cancelled)";
+    };
+    EXPECT_EQ(answered(tqFM::kOpenDialog, existing), existing.wstring());
+    EXPECT_EQ(answered(tqFM::kSaveDialog, folder / "Mine"), (folder / "Mine.xml").wstring());
+    EXPECT_EQ(answered(tqFM::kOpenDialog, {}), L"(cancelled)");
 }
 
 // A time of linking would make two builds of the same sources differ, and every install copy the library again.
