@@ -3,12 +3,27 @@
 #include <commdlg.h>
 
 #include "support/Text.h"
+#include "support/Trace.h"
 
 namespace tqFM {
 
 namespace {
 
 const wchar_t* TextOrNull(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
+
+using DialogFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The dialogs' library is loaded when a dialog is first shown, and not with this one, which opens some milliseconds
+// sooner without it. It stays loaded, as an import would keep it.
+DialogFunction FindDialog(EDialogKind kind) {
+    static const HMODULE dialogs = LoadLibraryW(L"comdlg32.dll");
+    const char* const name = kind == kSaveDialog ? "GetSaveFileNameW" : "GetOpenFileNameW";
+    const auto found =
+        dialogs ? reinterpret_cast<DialogFunction>(reinterpret_cast<void (*)()>(GetProcAddress(dialogs, name)))
+                : nullptr;
+    if (!found) TRACE(kLibraryTraceLevel, "The system's file dialog %s cannot be found", name);
+    return found;
+}
 
 }  // namespace
 
@@ -42,7 +57,8 @@ TCDialogReply RunFileDialog(EDialogKind kind, const TCDialogCreationOptions& opt
                    (kind == kSaveDialog ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
 
     TCDialogReply reply;
-    reply.accepted = kind == kSaveDialog ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    const DialogFunction run = FindDialog(kind);
+    reply.accepted = run && run(&dialog);
     if (reply.accepted) static_cast<TCStPath&>(reply) = TCStPath(chosen);
     return reply;
 }
