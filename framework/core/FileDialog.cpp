@@ -14,7 +14,8 @@ const wchar_t* TextOrNull(const std::wstring& text) { return text.empty() ? null
 using DialogFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
 
 // The dialogs' library is loaded when a dialog is first shown, and not with this one, which opens some milliseconds
-// sooner without it. It stays loaded, as an import would keep it.
+// sooner without it. It is never freed, since a library may not free another while it is being unloaded; loading it
+// again adds only to its count.
 DialogFunction FindDialog(EDialogKind kind) {
     static const HMODULE dialogs = LoadLibraryW(L"comdlg32.dll");
     const char* const name = kind == kSaveDialog ? "GetSaveFileNameW" : "GetOpenFileNameW";
