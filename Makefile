@@ -60,7 +60,7 @@ test-name: build/checked/build.ninja
 	  printf "%s\n" $$names | grep -qx -- '$(ONLY)' || \
 	  { echo "make test: there is no test program '$(ONLY)'. ONLY= takes one of:" $$names >&2; exit 1; }
 
-test: build/checked/build.ninja $(if $(ONLY),test-name $(if $(filter end_to_end robustness,$(ONLY)),dist),dist fuzz-replay)
+test: build/checked/build.ninja $(if $(ONLY),test-name $(if $(filter end_to_end robustness delivered_host,$(ONLY)),dist),dist fuzz-replay)
 	cmake --build build/checked -j $(JOBS) $(if $(ONLY),--target $(ONLY)_test)
 	$(call private_wine,test) ctest --test-dir build/checked -j $(TEST_JOBS) --output-on-failure --no-tests=error $(if $(ONLY),-R '^$(ONLY)$$')
 

@@ -12,7 +12,8 @@
  *
  * The order of calls, all on the thread of the window:
  *
- *   1. CreateInstance; then InitAlg, or InitAlgToHardware to be told of the user's changes.
+ *   1. CreateInstance; then InitAlgToHardware with a callback, which tells of the user's gestures and so of the view
+ *      button (see below). InitAlg gives no callback, and the view button then does nothing.
  *   2. CreateGUI, InitGUI, GetViewRect. Make a window of that size and point instance.window at its record.
  *   3. SetWindow, ActivateWindow.
  *   4. DoIdle, about 60 times a second: it is what paints. Pass on mouse and keys, answer WM_PAINT with SetRefresh,
@@ -22,6 +23,22 @@
  *
  * The instance and the window record must stay where they are until DeleteInstance. Pointers are not checked. A menu or
  * a dialog may run its own message loop inside a call: do not delete the instance or its GUI from there.
+ *
+ * Three things are left to the host; the definitions below give what it needs for them.
+ *
+ *   - Changes made elsewhere. The effect signals them with its change events, one for its parameters and one for its
+ *     active preset, which a host hears through the effect's own API (this library does not export it). For each
+ *     event, call UpdatePar with its notification parameter and state 1: the panel reads the settings again and redraws
+ *     what differs. Every listener resets the events once it has woken, so tell the panel of each twice, at once and
+ *     again a short while later; the second costs little.
+ *   - The output mode. An output-size button may post one of the two output-mode messages to every top-level window,
+ *     with the output mode in wParam. Make that mode the active one, with the same sound mode, through the effect's
+ * API; its preset event follows.
+ *   - The view button. Its release comes to the callback as TP_PARAMETER_RELEASED for TP_PARAM_VIEW_BUTTON. Once the
+ *     call has returned, show the next layout, which is another instance.
+ *
+ * The close and minimise buttons of the layouts post WM_CLOSE and TP_MINIMIZE_REQUEST_MESSAGE to the top-level window,
+ * from an idle call. What minimising means is the host's.
  */
 #pragma once
 
@@ -33,6 +50,20 @@
 
 #define TP_SETUP_A TP_FOURCC('s', 'e', 't', 'A')
 #define TP_SETUP_B TP_FOURCC('s', 'e', 't', 'B')
+
+/* The parameters that a host sets, or hears of, for its part. */
+enum TPHostParameter {
+    TP_PARAM_VIEW_BUTTON = 127,
+    TP_PARAM_PRESET_CHANGE_NOTIFICATION = 134,
+    TP_PARAM_PARAMETER_CHANGE_NOTIFICATION = 136
+};
+
+/* The names to give RegisterWindowMessageA. Which of the two output-mode messages the panel posts depends on the
+ * sound device, so listen for both. */
+#define TP_OUTPUT_MODE_MESSAGE "VAExternalOutputMode"
+#define TP_CODEC_OUTPUT_MODE_MESSAGE "WM_TreskFX_QEL_ExternalOutputMode"
+/* Not registered: posted to the top-level window, with both parameters 0. */
+#define TP_MINIMIZE_REQUEST_MESSAGE 0x32E0
 
 /* What the entry points return. Any other value is a failure too. No exception leaves them. */
 enum TPStatus {

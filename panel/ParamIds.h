@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-// A parameter's number is its position in resources/descriptions/Parameters.xml. Hosts store these numbers.
+#include "entry/VeltoAudioQnO.h"
+
+// A parameter's number is its position in resources/descriptions/Parameters.xml. Hosts store these numbers, and the
+// three that have a part in the host's duties come from its header.
 enum EParamId : uint32_t {
     PARAM_VELTOAUDIO_ACTIVE = 0,
     PARAM_VOLUME_ACTIVE = 1,
@@ -89,16 +92,16 @@ enum EParamId : uint32_t {
     PARAM_LEVELLER_TARGET = 124,
     PARAM_LEVELLER_MODE = 125,
     PARAM_SPEAKER = 126,
-    PARAM_COLLAPSE = 127,
+    PARAM_COLLAPSE = TP_PARAM_VIEW_BUTTON,
     PARAM_OUTPUT_MODE_SIZE_SMALL = 128,
     PARAM_OUTPUT_MODE_SIZE_MEDIUM = 129,
     PARAM_OUTPUT_MODE_SIZE_LARGE = 130,
     PARAM_OUTPUT_MODE_TYPE_HEADPHONES = 131,
     PARAM_OUTPUT_MODE_TYPE_EXTERNAL_SPEAKERS = 132,
     PARAM_OUTPUT_MODE_TYPE_INTERNAL_SPEAKERS = 133,
-    PARAM_PRESET_CHANGE_NOTIFICATION = 134,
+    PARAM_PRESET_CHANGE_NOTIFICATION = TP_PARAM_PRESET_CHANGE_NOTIFICATION,
     PARAM_CENTER_GAIN_C_2 = 135,
-    PARAM_PARAMETER_CHANGE_NOTIFICATION = 136,
+    PARAM_PARAMETER_CHANGE_NOTIFICATION = TP_PARAM_PARAMETER_CHANGE_NOTIFICATION,
     PARAM_DISABLED_RADIO_BUTTONS = 137,
     PARAM_SOUND_MODE_MUSIC = 138,
     PARAM_SOUND_MODE_MOVIES = 139,
