@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "support/Text.h"
@@ -45,19 +46,24 @@ void Print(const Figure& figure) {
 }
 
 void Run(std::span<char*> names) {
-    QuietEffect effect;
+    // Started once the names are known to be right.
+    std::optional<QuietEffect> effect;
     const Measurement measurements[] = {
-        {"step", [&] { return MeasureKnobStep(effect); }},
+        {"step", [&] { return MeasureKnobStep(*effect); }},
         {"idle", MeasureIdleCall},
         {"repaint", MeasureKnobRepaint},
-        {"drag", [&] { return MeasureMarkerDrag(effect); }},
+        {"drag", [&] { return MeasureMarkerDrag(*effect); }},
         {"start", MeasureStart},
         {"memory", MeasureMemory},
         {"blob", MeasureBlobReading},
     };
+    std::string known;
+    for (const Measurement& measurement : measurements) known += " " + std::string(measurement.name);
     for (const char* name : names) {
-        Require(std::ranges::count(measurements, name, &Measurement::name), Format("there is no figure \"%s\"", name));
+        Require(std::ranges::count(measurements, name, &Measurement::name),
+                Format("there is no figure \"%s\". A name is one of:%s", name, known.c_str()));
     }
+    effect.emplace();
 
     // A control under the pointer would light up.
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
