@@ -16,7 +16,7 @@ SOURCES = $(shell find $(filter-out build dist,$(wildcard *)) -name '*.h' -o -na
 .PHONY: help setup dist run screenshots test test-name bench-programs bench fuzzers fuzz fuzz-replay format check-format clean
 
 help:
-	@echo "make run [LAYOUT=code] open the panel; ORRA is Advanced, ORRB Basic, ORRE compact"
+	@echo "make run [LAYOUT=code] open the panel; ORRA is Advanced, ORRB Basic, ORRE Compact"
 	@echo "make test [ONLY=name]  build and run all tests, or one test program"
 	@echo "make screenshots       a picture of each layout, in dist/screenshots/"
 	@echo "make bench [ONLY=name] measure the deliverables against their bars for speed and size"

@@ -160,7 +160,7 @@ def volume_sections(s, volume, leveler):
 
 
 def basic(s):
-    """The second layout is for all-in-one computers, whose outputs have no sizes."""
+    """Basic, and Basic for all-in-ones: the second is for all-in-one computers, whose outputs have no sizes."""
     art.window(s.base, TITLE)
     widgets.logo(s, s.param("COLLAPSE_BASIC", windows=[s.text("Label", VIEW_NAME_RECT, VIEW_NAME)]))
 
@@ -188,7 +188,7 @@ def basic(s):
 
 
 def compact(s):
-    """The second layout has a button that opens a larger one."""
+    """Compact, no view button, and Compact: the second has the view button, which opens a larger layout."""
     band = 74
     art.window(s.base, band)
     art.wordmark(s.base, 16, 31, 21)

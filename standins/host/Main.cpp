@@ -20,8 +20,8 @@ Opens the VeltoAudio control panel from VeltoAudioQnO.dll.
                    Advanced                    ORRA   ORRH   ORRO
                    Basic                       ORRB   ORRI   ORRP
                    Basic for all-in-ones       ORRC   ORRJ   ORRQ
-                   compact                     ORRD   ORRK   ORRR
-                   compact, with Open button   ORRE   ORRL   ORRS
+                   Compact                     ORRE   ORRL   ORRS
+                   Compact, no view button     ORRD   ORRK   ORRR
                  or an edition, which opens its largest layout for the screen:
                    ORAA value, ORAB all-in-one, ORAC full
   --dpi N        choose an edition's layout for this DPI, not for the screen's
