@@ -22,7 +22,8 @@
  *      failed one too.
  *
  * The instance and the window record must stay where they are until DeleteInstance. Pointers are not checked. A menu or
- * a dialog may run its own message loop inside a call: do not delete the instance or its GUI from there.
+ * a dialog may run its own message loop inside a call: do not delete the instance or its GUI from there, nor from the
+ * callback, but once the call has returned.
  *
  * Three things are left to the host; the definitions below give what it needs for them.
  *

@@ -34,8 +34,10 @@ struct X_CToolbarButton {
 // passes the host's input to them, and paints what changed at idle time. Everything runs on the host's GUI thread.
 //
 // The host owns the window and the mouse capture. Its points and rectangles are in the window's client coordinates; the
-// controls' count from the origin. Input that arrives while a hook or a menu runs the message loop is dropped, and the
-// GUI may be disposed and deleted from there. A copy shares the controls and the managers, but no press or typing.
+// controls' count from the origin. Input that arrives while a hook or a menu runs the message loop is dropped. The GUI
+// survives being disposed and deleted from there, since CallOut then unwinds to the host's call, but the algorithm must
+// outlive that call: a presets manager's menu goes on with it afterwards. The host's header asks hosts to wait for the
+// call to return instead. A copy shares the controls and the managers, but no press or typing.
 class TRESK_API CStandardGUI_X : public TCAlgorithmListener,
                                  public TCSystemBarListener,
                                  public CSelectableHome,
