@@ -33,8 +33,8 @@
  *     what differs. Every listener resets the events once it has woken, so tell the panel of each twice, at once and
  *     again a short while later; the second costs little.
  *   - The output mode. An output-size button may post one of the two output-mode messages to every top-level window,
- *     with the output mode in wParam. Make that mode the active one, with the same sound mode, through the effect's
- * API; its preset event follows.
+ *     with the output mode in wParam. Make it the active output mode through the effect's API, keeping the sound
+ *     mode; the effect's preset event follows.
  *   - The view button. Its release comes to the callback as TP_PARAMETER_RELEASED for TP_PARAM_VIEW_BUTTON. Once the
  *     call has returned, show the next layout, which is another instance.
  *
