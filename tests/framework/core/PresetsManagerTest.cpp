@@ -281,6 +281,24 @@ TEST_F(Presets, AFailedSaveOrOpenLosesNothing) {
     EXPECT_EQ(std::filesystem::file_size(file), 4u);
 }
 
+// 65,535 presets as the panel saves them, with the longest names and values, take 221.6 MiB.
+TEST_F(Presets, AFileTooLargeToBeAPresetFileIsRefusedUnread) {
+    constexpr uintmax_t kLargest = 224u << 20;
+    Open(Preset("Kept", 10));
+    const std::filesystem::path large = manager.folder / "Large.xml";
+    for (const uintmax_t size : {kLargest + 1, uintmax_t{240'000'000}, uintmax_t{2} << 30}) {
+        // A file of zeros, which takes no room on the disk.
+        std::ofstream(large).close();
+        std::filesystem::resize_file(large, size);
+        EXPECT_EQ(manager.UserPresetFile_Open(alg, TCStPath(large)), kErrBadData) << size;
+    }
+    std::filesystem::resize_file(large, kLargest);
+    EXPECT_THAT(manager.UserPresetFile_Open(alg, TCStPath(large)), AnyOf(kErrBadXML, kErrOutOfMemory));
+    std::filesystem::remove(large);
+    ASSERT_EQ(LoadMenu({L"Kept"}), kNoError);
+    EXPECT_EQ(Balance(), 10);
+}
+
 TEST_F(Presets, SteppingGoesRoundTheCurrentSectionOfEachSetup) {
     Open(Preset("One", 1) + Preset("Foreign", 9, "ABCD") + Preset("Two", 2) + Preset("Three", 3));
     ASSERT_EQ(LoadMenu({L"One"}), kNoError);
