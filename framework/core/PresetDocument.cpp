@@ -145,16 +145,21 @@ CXMLElement WritePresetTree(std::span<const CPresetInfo> presets) {
     return root;
 }
 
-std::optional<std::vector<CPresetInfo>> ReadPresetResource(const cALGORITHM& algorithm, TCFourCC type, short id) {
+long ReadPresetResource(const cALGORITHM& algorithm, TCFourCC type, short id, std::vector<CPresetInfo>& presets) {
     const TTResContainerType* resources = algorithm.GetPluginResContainerRef();
-    const auto root = resources ? resources->ReadXML(type.ToString(), id) : std::nullopt;
-    auto presets = root ? ReadPresetTree(*root, kMenuItemFactoryPreset) : std::nullopt;
-    if (!presets) return std::nullopt;
-    for (CPresetInfo& preset : *presets) {
+    const std::span<const uint8_t> bytes =
+        resources ? resources->GetResource(type.ToString(), id) : std::span<const uint8_t>();
+    if (bytes.empty()) return kErrResourceNotFound;
+    CXMLElement root;
+    if (tqXML::ParseXML(AsText(bytes), root) == kErrOutOfMemory) return kErrOutOfMemory;
+    auto read = ReadPresetTree(root, kMenuItemFactoryPreset);
+    if (!read) return kErrResourceNotFound;
+    for (CPresetInfo& preset : *read) {
         preset.SetResourceType(type);
         preset.SetResID(id);
     }
-    return presets;
+    presets = std::move(*read);
+    return kNoError;
 }
 
 long ReadPresetsFile(const tqFM::TCStPath& path, EMenuItemType section, CPresetsFileInfo& file) {
