@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "framework/core/Algorithm.h"
@@ -193,19 +194,30 @@ tqFM::TCDialogReply CPresetsManager::AskForPresetFile(const CPublicAlg& alg, tqF
     return tqFM::RunFileDialog(kind, options);
 }
 
+// Read whole or not at all, so that a failure leaves the reading to the next call.
 const std::vector<SPresetGroupDesc>& CPresetsManager::DynamicGroups(const CPublicAlg& alg) {
     auto& [filled, groups, directories] = m_dynamicPresets;
-    if (std::exchange(filled, true) || alg->GetPluginDynamicFactoryPresetsDirectories(directories)) return groups;
-    for (const TCDynamicFactoryPreset& source : directories) {
-        for (const TCStPath& path : PresetFilesIn(source.directory)) {
-            CPresetsFileInfo file;
-            if (ReadPresetsFile(path, kMenuItemFactoryPreset, file) || file.presets.empty()) continue;
-            SPresetGroupDesc& group = groups.emplace_back();
-            static_cast<TCStPath&>(group) = path;
-            group.title = file.title;
-            group.presets = file.presets;
-            for (CPresetInfo& preset : group.presets) preset.SetGroupType(WideToUtf8(group.title));
+    if (filled) return groups;
+    std::vector<TCDynamicFactoryPreset> sources;
+    std::vector<SPresetGroupDesc> read;
+    if (alg->GetPluginDynamicFactoryPresetsDirectories(sources) == kNoError) {
+        for (const TCDynamicFactoryPreset& source : sources) {
+            for (const TCStPath& path : PresetFilesIn(source.directory)) {
+                CPresetsFileInfo file;
+                const long error = ReadPresetsFile(path, kMenuItemFactoryPreset, file);
+                // Such a file is not damaged, and the next call reads it again.
+                if (error == kErrOutOfMemory) throw std::bad_alloc();
+                if (error || file.presets.empty()) continue;
+                SPresetGroupDesc& group = read.emplace_back();
+                static_cast<TCStPath&>(group) = path;
+                group.title = file.title;
+                group.presets = file.presets;
+                for (CPresetInfo& preset : group.presets) preset.SetGroupType(WideToUtf8(group.title));
+            }
         }
     }
+    groups.swap(read);
+    directories.swap(sources);
+    filled = true;
     return groups;
 }

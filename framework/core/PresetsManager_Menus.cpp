@@ -74,9 +74,13 @@ long CPresetsManager::LoadMenu_PrepareMenu(const CPublicAlg& alg, CMenuDescripti
             if (!menu.GetMenuItems().empty() && !menu.GetMenuItems().back().text.empty()) menu.Append({});
         };
         FollowActiveSetup(alg);
-        // Another instance may have saved meanwhile.
-        if (ReadPresetsFile(DefaultPresetPath(alg), kMenuItemFactoryPreset, m_defaultFile)) m_defaultFile = {};
-        if (!m_userFile.path.IsEmpty()) UserPresetFile_Open(alg, m_userFile.path);
+        // Another instance may have saved meanwhile. A file that cannot be read is left out, unless memory ran out.
+        const long defaultRead = ReadPresetsFile(DefaultPresetPath(alg), kMenuItemFactoryPreset, m_defaultFile);
+        if (defaultRead == kErrOutOfMemory) return defaultRead;
+        if (defaultRead) m_defaultFile = {};
+        if (!m_userFile.path.IsEmpty() && UserPresetFile_Open(alg, m_userFile.path) == kErrOutOfMemory) {
+            return kErrOutOfMemory;
+        }
 
         AddPresets(alg, menu, m_defaultFile.presets);
         AddPresets(alg, menu, m_factoryFile.presets);

@@ -35,10 +35,12 @@ using namespace testing;
 using tqFM::TCStPath;
 
 // Runs the work with its first allocation failing, then its second, and so on, and hands each failed run's result to
-// check; the last run is the one in which no allocation failed. Gives the number of failed runs.
-template <typename Work, typename Check>
-int FailEachAllocation(const Work& work, const Check& check) {
+// check; the last run is the one in which no allocation failed. Each run starts with prepare, whose allocations do not
+// count. Gives the number of failed runs.
+template <typename Prepare, typename Work, typename Check>
+int FailEachAllocation(const Prepare& prepare, const Work& work, const Check& check) {
     for (int failing = 0;; ++failing) {
+        prepare();
         allocationsBeforeFailure = failing;
         const auto result = work();
         const bool failed = allocationsBeforeFailure < 0;
@@ -48,9 +50,35 @@ int FailEachAllocation(const Work& work, const Check& check) {
     }
 }
 
+template <typename Work, typename Check>
+int FailEachAllocation(const Work& work, const Check& check) {
+    return FailEachAllocation([] {}, work, check);
+}
+
 class Algorithm : public cALGORITHM {
 public:
     explicit Algorithm(TTResContainerType& resources) : cALGORITHM({}, &resources) { FinishCreate(); }
+
+    long GetPluginDynamicFactoryPresetsDirectories(std::vector<TCDynamicFactoryPreset>& found) override {
+        found = directories;
+        return kNoError;
+    }
+
+    std::vector<TCDynamicFactoryPreset> directories;
+};
+
+// Keeps the default preset in the test's folder.
+class Manager : public CPresetsManager {
+public:
+    Manager(const CPublicAlg& alg, const std::filesystem::path& folder) : CPresetsManager(alg), m_folder(folder) {}
+
+    long GetSaveDirectoryDefaultPath(TCStPath& path) override {
+        path = m_folder;
+        return kNoError;
+    }
+
+private:
+    TCStPath m_folder;
 };
 
 class OutOfMemory : public Test {
@@ -71,11 +99,11 @@ protected:
         return TCStPath(path);
     }
 
+    const TempFolder folder;
     MemoryResources resources;
     Algorithm algorithm{resources};
     const CPublicAlg alg{&algorithm};
-    CPresetsManager manager{alg};
-    const TempFolder folder;
+    Manager manager{alg, folder.Path()};
 };
 
 TEST_F(OutOfMemory, OpeningAFileFailsWithoutClosingTheOpenOne) {
@@ -111,6 +139,32 @@ TEST_F(OutOfMemory, ReadingAResourceFailsAndLeavesThePresetAsItWas) {
                                             });
     EXPECT_GT(failures, 10);
     EXPECT_EQ(preset.GetPresetName(), "Full Reset");
+}
+
+// The menu reads its files again, but those of the plug-in's own folders only the first time.
+TEST_F(OutOfMemory, AMenuThatFailsLeavesEveryFileToTheNext) {
+    std::filesystem::create_directory(folder / "Shipped");
+    File("Shipped/Rooms.xml", "Hall");
+    algorithm.directories.push_back({TCStPath(folder / "Shipped")});
+    File("Default.xml", "Default");
+    ASSERT_EQ(manager.UserPresetFile_Open(alg, File("Mine.xml", "Kept")), kNoError);
+    UniqueMenu native;
+    std::optional<CMenuDescription> menu;
+    CPresetsManager::SubMenus subMenus;
+    const auto prepare = [&] {
+        subMenus.clear();
+        menu.reset();
+        native.reset(CreatePopupMenu());
+        menu.emplace(native.get());
+    };
+    const int failures = FailEachAllocation(
+        prepare, [&] { return manager.LoadMenu_PrepareMenu(alg, *menu, subMenus); },
+        [](long result) { EXPECT_EQ(result, kErrOutOfMemory); });
+    EXPECT_GT(failures, 10);
+    ASSERT_EQ(subMenus.size(), 2u);
+    EXPECT_THAT(subMenus[0].GetMenuItems(), ElementsAre(Field(&CMenuItem::text, L"Hall")));
+    EXPECT_THAT(menu->GetMenuItems(),
+                IsSupersetOf({Field(&CMenuItem::text, L"Default"), Field(&CMenuItem::text, L"Kept")}));
 }
 
 TEST_F(OutOfMemory, AttachingResourcesFailsWithoutAnAttachment) {
