@@ -151,7 +151,9 @@ long ReadPresetResource(const cALGORITHM& algorithm, TCFourCC type, short id, st
         resources ? resources->GetResource(type.ToString(), id) : std::span<const uint8_t>();
     if (bytes.empty()) return kErrResourceNotFound;
     CXMLElement root;
-    if (tqXML::ParseXML(AsText(bytes), root) == kErrOutOfMemory) return kErrOutOfMemory;
+    if (const long parsed = tqXML::ParseXML(AsText(bytes), root)) {
+        return parsed == kErrOutOfMemory ? parsed : kErrResourceNotFound;
+    }
     auto read = ReadPresetTree(root, kMenuItemFactoryPreset);
     if (!read) return kErrResourceNotFound;
     for (CPresetInfo& preset : *read) {

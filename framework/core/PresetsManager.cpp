@@ -142,8 +142,9 @@ long CPresetsManager::LoadPresetFromCurrentPresetSection(const CPublicAlg& alg, 
         for (size_t step = 0; step < section.size(); ++step) {
             ComputePresetIndex(index, forward, section.size());
             const CPresetInfo& preset = section[index];
-            if (preset.HasValues() && preset.GetGenericType() == alg->GetAlgType())
+            if (preset.HasValues() && preset.GetGenericType() == alg->GetAlgType()) {
                 return LoadPresetToPlugin(alg, preset);
+            }
         }
         return kErrNotFound;
     });
