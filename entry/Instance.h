@@ -2,9 +2,9 @@
 
 // What the entry points share: their declarations, and the framework's view of the host's records.
 
-#include "entry/Shield.h"
 #include "entry/VeltoAudioQnO.h"
 #include "framework/core/Algorithm.h"
+#include "framework/core/Shield.h"
 
 // Each does its work inside Shielded. One that strays from the hosts' header is an overload, and is not exported.
 #define TP_DECLARE_EXPORT(name, arguments) extern "C" __declspec(dllexport) long __cdecl TP_##name arguments;

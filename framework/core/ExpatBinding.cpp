@@ -1,6 +1,8 @@
 #include "framework/core/ExpatBinding.h"
 
-#include <utility>
+#include <new>
+
+#include "framework/core/Shield.h"
 
 expatpp::expatpp() : m_parser(XML_ParserCreate(nullptr), XML_ParserFree) {
     XML_Parser parser = m_parser.get();
@@ -27,12 +29,12 @@ void expatpp::notationDecl(const XML_Char*, const XML_Char*, const XML_Char*, co
 
 int expatpp::XML_Parse(const char* text, int length, int isFinal) {
     XML_SetUserData(m_parser.get(), this);
-    const XML_Status status = ::XML_Parse(m_parser.get(), text, length, isFinal);
-    if (m_exception) std::rethrow_exception(std::exchange(m_exception, nullptr));
-    return status;
+    return ::XML_Parse(m_parser.get(), text, length, isFinal);
 }
 
-XML_Error expatpp::XML_GetErrorCode() const { return ::XML_GetErrorCode(m_parser.get()); }
+XML_Error expatpp::XML_GetErrorCode() const {
+    return m_outOfMemory ? XML_ERROR_NO_MEMORY : ::XML_GetErrorCode(m_parser.get());
+}
 int expatpp::XML_GetCurrentLineNumber() const { return static_cast<int>(::XML_GetCurrentLineNumber(m_parser.get())); }
 expatpp::operator void*() const { return m_parser.get(); }
 
@@ -41,6 +43,8 @@ void expatpp::Abort() {
     XML_StopParser(m_parser.get(), XML_FALSE);
 }
 
+bool expatpp::IsAborted() const { return m_aborted; }
+
 template <typename Handler, typename... Arguments>
 void expatpp::Forward(void* self, Handler handler, Arguments... arguments) {
     expatpp& binding = *static_cast<expatpp*>(self);
@@ -48,7 +52,7 @@ void expatpp::Forward(void* self, Handler handler, Arguments... arguments) {
     try {
         (binding.*handler)(arguments...);
     } catch (...) {
-        binding.m_exception = std::current_exception();
+        binding.m_outOfMemory = StatusOfCurrentException() == kErrOutOfMemory;
         binding.Abort();
     }
 }

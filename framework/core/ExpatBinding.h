@@ -2,7 +2,6 @@
 
 #include <expat.h>
 
-#include <exception>
 #include <memory>
 
 #include "framework/core/Export.h"
@@ -25,8 +24,10 @@ public:
     virtual void notationDecl(const XML_Char* notation, const XML_Char* base, const XML_Char* systemId,
                               const XML_Char* publicId);
 
-    // Zero on failure. An exception from a handler ends the parse and leaves through here, never through expat.
+    // Zero on failure. An exception from a handler ends the parse as a failure, and leaves neither through expat nor
+    // through here: a host's program could not catch it.
     int XML_Parse(const char* text, int length, int isFinal);
+    // XML_ERROR_NO_MEMORY also when a handler ran out of memory, and XML_ERROR_ABORTED when it failed otherwise.
     XML_Error XML_GetErrorCode() const;
     int XML_GetCurrentLineNumber() const;
     operator void*() const;
@@ -45,12 +46,13 @@ public:
 protected:
     // For a handler: makes the parse fail. No handler is called afterwards.
     void Abort();
+    bool IsAborted() const;
 
 private:
     template <typename Handler, typename... Arguments>
     static void Forward(void* self, Handler handler, Arguments... arguments);
 
     std::shared_ptr<XML_ParserStruct> m_parser;
-    std::exception_ptr m_exception;
     bool m_aborted = false;
+    bool m_outOfMemory = false;
 };

@@ -8,7 +8,9 @@ namespace tqFM {
 TCStPath::TCStPath() = default;
 TCStPath::TCStPath(std::wstring path) : m_path(std::move(path)) {}
 TCStPath::TCStPath(const TCStPath&) = default;
+TCStPath::TCStPath(TCStPath&&) noexcept = default;
 TCStPath& TCStPath::operator=(const TCStPath&) = default;
+TCStPath& TCStPath::operator=(TCStPath&&) noexcept = default;
 TCStPath::~TCStPath() = default;
 
 const std::wstring& TCStPath::Text() const { return m_path; }

@@ -13,7 +13,9 @@ public:
     TCStPath();
     explicit TCStPath(std::wstring path);
     TCStPath(const TCStPath& other);
+    TCStPath(TCStPath&& other) noexcept;
     TCStPath& operator=(const TCStPath& other);
+    TCStPath& operator=(TCStPath&& other) noexcept;
     ~TCStPath();
 
     const std::wstring& Text() const;

@@ -1,9 +1,11 @@
 #include "framework/core/PresetDocument.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "framework/core/Algorithm.h"
 #include "framework/core/Numbers.h"
+#include "framework/core/XMLTreeBuilder.h"
 #include "support/Files.h"
 #include "support/Text.h"
 
@@ -14,6 +16,10 @@ namespace {
 constexpr std::string_view kRootName = "PresetXMLTree";
 constexpr std::string_view kRealWorld = "RealWorld";
 constexpr std::string_view kKeepMark = "*";
+// The largest database holds 65,535 presets, as many as its blobs can count. A file of as many presets as the panel
+// saves them takes 232,387,194 bytes: 3,546 a preset, with a name of 127 bytes and 148 values of 20 characters such as
+// -0.30000000000000004, and 84 for the document around them. This leaves some 38 bytes a preset for other texts.
+constexpr uintmax_t kLargestPresetsFile = 224u << 20;
 // For the setups -1, 0 and 1.
 constexpr std::string_view kSetupNames[] = {"CURRENT", "SETUP_A", "SETUP_B"};
 
@@ -139,24 +145,34 @@ CXMLElement WritePresetTree(std::span<const CPresetInfo> presets) {
     return root;
 }
 
-std::optional<std::vector<CPresetInfo>> ReadPresetResource(const cALGORITHM& algorithm, TCFourCC type, short id) {
+long ReadPresetResource(const cALGORITHM& algorithm, TCFourCC type, short id, std::vector<CPresetInfo>& presets) {
     const TTResContainerType* resources = algorithm.GetPluginResContainerRef();
-    const auto root = resources ? resources->ReadXML(type.ToString(), id) : std::nullopt;
-    auto presets = root ? ReadPresetTree(*root, kMenuItemFactoryPreset) : std::nullopt;
-    if (!presets) return std::nullopt;
-    for (CPresetInfo& preset : *presets) {
+    const std::span<const uint8_t> bytes =
+        resources ? resources->GetResource(type.ToString(), id) : std::span<const uint8_t>();
+    if (bytes.empty()) return kErrResourceNotFound;
+    CXMLElement root;
+    if (const long parsed = tqXML::ParseXML(AsText(bytes), root)) {
+        return parsed == kErrOutOfMemory ? parsed : kErrResourceNotFound;
+    }
+    auto read = ReadPresetTree(root, kMenuItemFactoryPreset);
+    if (!read) return kErrResourceNotFound;
+    for (CPresetInfo& preset : *read) {
         preset.SetResourceType(type);
         preset.SetResID(id);
     }
-    return presets;
+    presets = std::move(*read);
+    return kNoError;
 }
 
 long ReadPresetsFile(const tqFM::TCStPath& path, EMenuItemType section, CPresetsFileInfo& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path.Text(), error);
+    if (!error && size > kLargestPresetsFile) return kErrBadData;
     const auto bytes = ReadWholeFile(path.Text());
     if (!bytes) return kErrFileRead;
-    const auto root = tqXML::ParseXML(AsText(*bytes));
-    if (!root) return kErrBadXML;
-    auto presets = ReadPresetTree(*root, section);
+    CXMLElement root;
+    if (const long parsed = tqXML::ParseXML(AsText(*bytes), root)) return parsed;
+    auto presets = ReadPresetTree(root, section);
     if (!presets) return kErrBadData;
     file.presets = std::move(*presets);
     file.title = path.Stem();

@@ -10,9 +10,13 @@ CPresetInfo::~CPresetInfo() = default;
 
 CPresetInfo& CPresetInfo::operator=(const CPresetInfo& other) {
     if (this == &other) return *this;
-    m_description = other.m_description;
-    ClearPresetData();
-    for (const auto& data : other.m_data) SetPresetData(std::make_unique<sPresetData>(*data));
+    Description description = other.m_description;
+    DataVector copies;
+    copies.reserve(other.m_data.size());
+    for (const auto& data : other.m_data) copies.push_back(std::make_unique<sPresetData>(*data));
+    m_description = std::move(description);
+    m_data = std::move(copies);
+    for (const auto& data : m_data) data->owner = this;
     return *this;
 }
 
@@ -66,7 +70,9 @@ void CPresetInfo::SetResID(short id) { m_description.resourceId = id; }
 
 CPresetsFileInfo::CPresetsFileInfo() = default;
 CPresetsFileInfo::CPresetsFileInfo(const CPresetsFileInfo&) = default;
+CPresetsFileInfo::CPresetsFileInfo(CPresetsFileInfo&&) noexcept = default;
 CPresetsFileInfo& CPresetsFileInfo::operator=(const CPresetsFileInfo&) = default;
+CPresetsFileInfo& CPresetsFileInfo::operator=(CPresetsFileInfo&&) noexcept = default;
 CPresetsFileInfo::~CPresetsFileInfo() = default;
 
 SPresetGroupDesc::SPresetGroupDesc() = default;

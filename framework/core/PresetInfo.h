@@ -44,6 +44,7 @@ public:
 
     CPresetInfo();
     CPresetInfo(const CPresetInfo& other);
+    // A copy that fails leaves the preset as it was.
     CPresetInfo& operator=(const CPresetInfo& other);
     ~CPresetInfo();
 
@@ -106,7 +107,9 @@ private:
 struct TRESK_API CPresetsFileInfo {
     CPresetsFileInfo();
     CPresetsFileInfo(const CPresetsFileInfo& other);
+    CPresetsFileInfo(CPresetsFileInfo&& other) noexcept;
     CPresetsFileInfo& operator=(const CPresetsFileInfo& other);
+    CPresetsFileInfo& operator=(CPresetsFileInfo&& other) noexcept;
     ~CPresetsFileInfo();
 
     std::vector<CPresetInfo> presets;

@@ -4,6 +4,7 @@
 
 #include "framework/core/Algorithm.h"
 #include "framework/core/PresetDocument.h"
+#include "framework/core/Shield.h"
 #include "support/Encoding.h"
 
 namespace {
@@ -49,9 +50,7 @@ long Apply(cALGORITHM& algorithm, CPresetInfo preset) {
 }  // namespace
 
 CPresetsManager::CPresetsManager(const CPublicAlg& alg) : m_currentSetup(alg->GetActiveSetup()) {
-    if (auto presets = ReadPresetResource(*alg, kPresetResourceType, alg->GetPresetResourceNumber())) {
-        m_factoryFile.presets = std::move(*presets);
-    }
+    ReadPresetResource(*alg, kPresetResourceType, alg->GetPresetResourceNumber(), m_factoryFile.presets);
 }
 
 CPresetsManager::CPresetsManager(const CPresetsManager&) = default;
@@ -61,55 +60,65 @@ CPresetsManager::~CPresetsManager() = default;
 unsigned long CPresetsManager::GetNumFactoryPresets(const CPublicAlg&) const { return m_factoryFile.presets.size(); }
 
 long CPresetsManager::GetFactoryPresetName(const CPublicAlg&, unsigned long index, std::string& name) const {
-    if (index >= m_factoryFile.presets.size()) return kErrOutOfRange;
-    name = m_factoryFile.presets[index].GetPresetName();
-    return kNoError;
+    return Shielded([&] {
+        if (index >= m_factoryFile.presets.size()) return kErrOutOfRange;
+        name = m_factoryFile.presets[index].GetPresetName();
+        return kNoError;
+    });
 }
 
 long CPresetsManager::GetFactoryPreset(const CPublicAlg&, CPresetInfo* preset, unsigned long index) const {
-    if (index >= m_factoryFile.presets.size()) return kErrOutOfRange;
-    *preset = m_factoryFile.presets[index];
-    return kNoError;
+    return Shielded([&] {
+        if (index >= m_factoryFile.presets.size()) return kErrOutOfRange;
+        *preset = m_factoryFile.presets[index];
+        return kNoError;
+    });
 }
 
 long CPresetsManager::LoadFactoryPresetToPlugin(const CPublicAlg& alg, const std::string& name) {
-    const auto preset = std::ranges::find(m_factoryFile.presets, name, &CPresetInfo::GetPresetName);
-    return preset == m_factoryFile.presets.end() ? kErrNotFound : LoadPresetToPlugin(alg, *preset);
+    return Shielded([&] {
+        const auto preset = std::ranges::find(m_factoryFile.presets, name, &CPresetInfo::GetPresetName);
+        return preset == m_factoryFile.presets.end() ? kErrNotFound : LoadPresetToPlugin(alg, *preset);
+    });
 }
 
 long CPresetsManager::LoadPresetToPlugin(const CPublicAlg& alg, const CPresetInfo& preset) {
-    const CPresetInfo loaded = preset;
-    if (const long error = Apply(*alg, loaded)) return error;
-    MakeCurrent(alg, loaded);
-    alg->Broadcaster()->PresetLoaded();
-    return kNoError;
+    return Shielded([&] {
+        const CPresetInfo loaded = preset;
+        if (const long error = Apply(*alg, loaded)) return error;
+        MakeCurrent(alg, loaded);
+        alg->Broadcaster()->PresetLoaded();
+        return kNoError;
+    });
 }
 
 long CPresetsManager::LoadMenu_LoadPreset(const CPublicAlg& alg, const CPresetInfo* preset) {
-    return preset ? LoadPresetToPlugin(alg, *preset) : kErrInvalidArgument;
+    return Shielded([&] { return preset ? LoadPresetToPlugin(alg, *preset) : kErrInvalidArgument; });
 }
 
 long CPresetsManager::LoadMenu_LoadPluginSpecificPreset(const CPublicAlg& alg, const CMenuItem& item) {
-    return item.preset ? Apply(*alg, *item.preset) : kErrInvalidArgument;
+    return Shielded([&] { return item.preset ? Apply(*alg, *item.preset) : kErrInvalidArgument; });
 }
 
 long CPresetsManager::SavePresetFromPlugin(const CPublicAlg& alg, CPresetInfo& preset) {
-    const std::string name = preset.GetPresetName();
-    if (alg->QueryPresetFilter(kQuerySavePreset, name.c_str(), &preset, preset.GetPresetIndex())) {
-        return kErrNotSupported;
-    }
-    preset.SetGenericType(alg->GetAlgType());
-    preset.SetPluginName(alg->GetPluginName());
-    preset.ClearPresetData();
-    sPresetData& data = preset.SetPresetData(std::make_unique<sPresetData>(&preset));
-    data.values.resize(alg->GetNumParams());
-    data.keepMarks.resize(alg->GetNumParams(), true);
-    for (const SParamValue& value : alg->CaptureValues()) {
-        data.values[value.param] = value.realWorld;
-        data.keepMarks[value.param] = false;
-    }
-    if (const long error = alg->SaveToPresetSelf(&data.pluginSpecificElement, alg->GetActiveSetup())) return error;
-    return alg->SaveToPresetSelf(&preset, alg->GetActiveSetup());
+    return Shielded([&] {
+        const std::string name = preset.GetPresetName();
+        if (alg->QueryPresetFilter(kQuerySavePreset, name.c_str(), &preset, preset.GetPresetIndex())) {
+            return kErrNotSupported;
+        }
+        preset.SetGenericType(alg->GetAlgType());
+        preset.SetPluginName(alg->GetPluginName());
+        preset.ClearPresetData();
+        sPresetData& data = preset.SetPresetData(std::make_unique<sPresetData>(&preset));
+        data.values.resize(alg->GetNumParams());
+        data.keepMarks.resize(alg->GetNumParams(), true);
+        for (const SParamValue& value : alg->CaptureValues()) {
+            data.values[value.param] = value.realWorld;
+            data.keepMarks[value.param] = false;
+        }
+        if (const long error = alg->SaveToPresetSelf(&data.pluginSpecificElement, alg->GetActiveSetup())) return error;
+        return alg->SaveToPresetSelf(&preset, alg->GetActiveSetup());
+    });
 }
 
 void CPresetsManager::ComputePresetIndex(unsigned long& index, bool forward, int count) {
@@ -123,18 +132,22 @@ void CPresetsManager::ComputePresetIndex(unsigned long& index, bool forward, int
 }
 
 long CPresetsManager::LoadPresetFromCurrentPresetSection(const CPublicAlg& alg, bool forward) {
-    FollowActiveSetup(alg);
-    const std::vector<CPresetInfo>& section = CurrentSection(alg);
-    unsigned long index = GetCurrentPreset().GetPresetIndex();
-    if (index >= section.size() || !IsCurrent(section[index])) {
-        index = std::ranges::find_if(section, [this](const auto& p) { return IsCurrent(p); }) - section.begin();
-    }
-    for (size_t step = 0; step < section.size(); ++step) {
-        ComputePresetIndex(index, forward, section.size());
-        const CPresetInfo& preset = section[index];
-        if (preset.HasValues() && preset.GetGenericType() == alg->GetAlgType()) return LoadPresetToPlugin(alg, preset);
-    }
-    return kErrNotFound;
+    return Shielded([&] {
+        FollowActiveSetup(alg);
+        const std::vector<CPresetInfo>& section = CurrentSection(alg);
+        unsigned long index = GetCurrentPreset().GetPresetIndex();
+        if (index >= section.size() || !IsCurrent(section[index])) {
+            index = std::ranges::find_if(section, [this](const auto& p) { return IsCurrent(p); }) - section.begin();
+        }
+        for (size_t step = 0; step < section.size(); ++step) {
+            ComputePresetIndex(index, forward, section.size());
+            const CPresetInfo& preset = section[index];
+            if (preset.HasValues() && preset.GetGenericType() == alg->GetAlgType()) {
+                return LoadPresetToPlugin(alg, preset);
+            }
+        }
+        return kErrNotFound;
+    });
 }
 
 CPresetInfo& CPresetsManager::GetCurrentPreset() { return m_currentPresets[m_currentSetup]; }

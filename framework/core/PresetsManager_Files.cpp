@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "framework/core/Algorithm.h"
 #include "framework/core/PresetDocument.h"
 #include "framework/core/PresetsManager.h"
+#include "framework/core/Shield.h"
 #include "support/Encoding.h"
 #include "support/Handles.h"
 #include "support/Text.h"
@@ -34,16 +36,18 @@ void CreateFolder(const TCStPath& folder) { SHCreateDirectoryExW(nullptr, folder
 }  // namespace
 
 void CPresetsManager::SetUserPresetsFile(const CPublicAlg&, const CPresetsFileInfo& file) {
-    const CPresetsFileInfo opened = file;
+    CPresetsFileInfo opened = file;
     if (opened.path != m_userFile.path) UserPresetFile_Close();
-    m_userFile = opened;
+    m_userFile = std::move(opened);
 }
 
 long CPresetsManager::UserPresetFile_Open(const CPublicAlg& alg, const TCStPath& path) {
-    CPresetsFileInfo file;
-    if (const long error = ReadPresetsFile(path, kMenuItemUserPreset, file)) return error;
-    SetUserPresetsFile(alg, file);
-    return kNoError;
+    return Shielded([&] {
+        CPresetsFileInfo file;
+        if (const long error = ReadPresetsFile(path, kMenuItemUserPreset, file)) return error;
+        SetUserPresetsFile(alg, file);
+        return kNoError;
+    });
 }
 
 long CPresetsManager::UserPresetFile_Close() {
@@ -56,57 +60,72 @@ long CPresetsManager::UserPresetFile_Close() {
 }
 
 long CPresetsManager::LoadMenu_OpenUserPresetsFile(const CPublicAlg& alg) {
-    const tqFM::TCDialogReply reply = AskForPresetFile(alg, tqFM::kOpenDialog);
-    return reply.accepted ? UserPresetFile_Open(alg, reply) : kErrCancelled;
+    return Shielded([&] {
+        const tqFM::TCDialogReply reply = AskForPresetFile(alg, tqFM::kOpenDialog);
+        return reply.accepted ? UserPresetFile_Open(alg, reply) : kErrCancelled;
+    });
 }
 
 long CPresetsManager::LoadMenu_DeletePreset(const CPublicAlg& alg, const CPresetInfo* preset) {
-    if (!preset || preset->GetChosenMenuItemType() != kMenuItemUserPreset) return kErrInvalidArgument;
-    const std::string name = preset->GetPresetName();
-    const uint32_t index = preset->GetPresetIndex();
-    if (const long error = UserPresetFile_Open(alg, m_userFile.path)) return error;
+    return Shielded([&] {
+        if (!preset || preset->GetChosenMenuItemType() != kMenuItemUserPreset) return kErrInvalidArgument;
+        const std::string name = preset->GetPresetName();
+        const uint32_t index = preset->GetPresetIndex();
+        if (const long error = UserPresetFile_Open(alg, m_userFile.path)) return error;
 
-    std::vector<CPresetInfo> presets = m_userFile.presets;
-    const bool stayedInPlace = index < presets.size() && presets[index].GetPresetName() == name;
-    const auto doomed =
-        stayedInPlace ? presets.begin() + index : std::ranges::find(presets, name, &CPresetInfo::GetPresetName);
-    if (doomed == presets.end()) return kErrNotFound;
-    if (doomed->GetFlag(kPresetReadOnly)) return kErrNotSupported;
-    presets.erase(doomed);
-    return WriteUserFile(alg, presets);
+        std::vector<CPresetInfo> presets = m_userFile.presets;
+        const bool stayedInPlace = index < presets.size() && presets[index].GetPresetName() == name;
+        const auto doomed =
+            stayedInPlace ? presets.begin() + index : std::ranges::find(presets, name, &CPresetInfo::GetPresetName);
+        if (doomed == presets.end()) return kErrNotFound;
+        if (doomed->GetFlag(kPresetReadOnly)) return kErrNotSupported;
+        presets.erase(doomed);
+        return WriteUserFile(alg, presets);
+    });
 }
 
 long CPresetsManager::SaveMenu_PreparePresetUniqueName(const CPublicAlg&, CPresetInfo& preset,
                                                        const std::vector<CPresetInfo>& others, bool& renamed) {
-    const std::string wanted = preset.GetPresetName();
-    std::string name = wanted;
-    for (int number = 2; std::ranges::count(others, name, &CPresetInfo::GetPresetName) > 0; ++number) {
-        // The number takes the place of the name's end when both do not fit.
-        const std::string suffix = " " + std::to_string(number);
-        name = std::string(Utf8Prefix(wanted, CPresetInfo::kLongestName - suffix.size())) + suffix;
-    }
-    renamed = name != wanted;
-    preset.SetPresetName(name);
-    return kNoError;
+    return Shielded([&] {
+        const std::string wanted = preset.GetPresetName();
+        std::string name = wanted;
+        for (int number = 2; std::ranges::count(others, name, &CPresetInfo::GetPresetName) > 0; ++number) {
+            // The number takes the place of the name's end when both do not fit.
+            const std::string suffix = " " + std::to_string(number);
+            name = std::string(Utf8Prefix(wanted, CPresetInfo::kLongestName - suffix.size())) + suffix;
+        }
+        renamed = name != wanted;
+        preset.SetPresetName(name);
+        return kNoError;
+    });
 }
 
 long CPresetsManager::SaveMenu_SaveToNewFile(const CPublicAlg& alg) {
-    const tqFM::TCDialogReply reply = AskForPresetFile(alg, tqFM::kSaveDialog);
-    if (!reply.accepted) return kErrCancelled;
-    if (const long error = SaveAlone(alg, reply)) return error;
-    if (const long error = UserPresetFile_Open(alg, reply)) return error;
-    if (!m_userFile.presets.empty()) MakeCurrent(alg, m_userFile.presets.front());
-    return kNoError;
+    return Shielded([&] {
+        const tqFM::TCDialogReply reply = AskForPresetFile(alg, tqFM::kSaveDialog);
+        if (!reply.accepted) return kErrCancelled;
+        if (const long error = SaveAlone(alg, reply)) return error;
+        if (const long error = UserPresetFile_Open(alg, reply)) return error;
+        if (!m_userFile.presets.empty()) MakeCurrent(alg, m_userFile.presets.front());
+        return kNoError;
+    });
 }
 
-long CPresetsManager::SaveMenu_SaveActiveSetup(const CPublicAlg& alg) { return SaveIntoUserFile(alg, true); }
-long CPresetsManager::SaveMenu_SaveToFileAs(const CPublicAlg& alg) { return SaveIntoUserFile(alg, false); }
+long CPresetsManager::SaveMenu_SaveActiveSetup(const CPublicAlg& alg) {
+    return Shielded([&] { return SaveIntoUserFile(alg, true); });
+}
+
+long CPresetsManager::SaveMenu_SaveToFileAs(const CPublicAlg& alg) {
+    return Shielded([&] { return SaveIntoUserFile(alg, false); });
+}
 
 long CPresetsManager::SaveMenu_SaveAsDefaultPreset(const CPublicAlg& alg) {
-    const TCStPath path = DefaultPresetPath(alg);
-    if (path.IsEmpty()) return kErrNoDefaultPath;
-    CreateFolder(SaveDirectory(alg));
-    return SaveAlone(alg, path);
+    return Shielded([&] {
+        const TCStPath path = DefaultPresetPath(alg);
+        if (path.IsEmpty()) return kErrNoDefaultPath;
+        CreateFolder(SaveDirectory(alg));
+        return SaveAlone(alg, path);
+    });
 }
 
 // The preset is named after its file.
@@ -175,19 +194,30 @@ tqFM::TCDialogReply CPresetsManager::AskForPresetFile(const CPublicAlg& alg, tqF
     return tqFM::RunFileDialog(kind, options);
 }
 
+// Read whole or not at all, so that a failure leaves the reading to the next call.
 const std::vector<SPresetGroupDesc>& CPresetsManager::DynamicGroups(const CPublicAlg& alg) {
     auto& [filled, groups, directories] = m_dynamicPresets;
-    if (std::exchange(filled, true) || alg->GetPluginDynamicFactoryPresetsDirectories(directories)) return groups;
-    for (const TCDynamicFactoryPreset& source : directories) {
-        for (const TCStPath& path : PresetFilesIn(source.directory)) {
-            CPresetsFileInfo file;
-            if (ReadPresetsFile(path, kMenuItemFactoryPreset, file) || file.presets.empty()) continue;
-            SPresetGroupDesc& group = groups.emplace_back();
-            static_cast<TCStPath&>(group) = path;
-            group.title = file.title;
-            group.presets = file.presets;
-            for (CPresetInfo& preset : group.presets) preset.SetGroupType(WideToUtf8(group.title));
+    if (filled) return groups;
+    std::vector<TCDynamicFactoryPreset> sources;
+    std::vector<SPresetGroupDesc> read;
+    if (alg->GetPluginDynamicFactoryPresetsDirectories(sources) == kNoError) {
+        for (const TCDynamicFactoryPreset& source : sources) {
+            for (const TCStPath& path : PresetFilesIn(source.directory)) {
+                CPresetsFileInfo file;
+                const long error = ReadPresetsFile(path, kMenuItemFactoryPreset, file);
+                // Such a file is not damaged, and the next call reads it again.
+                if (error == kErrOutOfMemory) throw std::bad_alloc();
+                if (error || file.presets.empty()) continue;
+                SPresetGroupDesc& group = read.emplace_back();
+                static_cast<TCStPath&>(group) = path;
+                group.title = file.title;
+                group.presets = file.presets;
+                for (CPresetInfo& preset : group.presets) preset.SetGroupType(WideToUtf8(group.title));
+            }
         }
     }
+    groups.swap(read);
+    directories.swap(sources);
+    filled = true;
     return groups;
 }

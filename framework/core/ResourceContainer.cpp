@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "framework/core/Shield.h"
 #include "support/Text.h"
 
 namespace {
@@ -55,12 +56,13 @@ std::optional<tqXML::CXMLElement> TTResContainerType::ReadXML(std::string_view t
 
 long RMAttachResContainer(HMODULE key, TTResContainerType** container) {
     if (!IsLoadedModule(key)) return kErrNoResContainer;
-    Attachments& all = AllAttachments();
-    const std::lock_guard lock(all.mutex);
-    Attachment& attachment = all.byKey.try_emplace(key, key).first->second;
-    ++attachment.count;
-    *container = &attachment.container;
-    return kNoError;
+    return Shielded([&] {
+        Attachments& all = AllAttachments();
+        const std::lock_guard lock(all.mutex);
+        Attachment& attachment = all.byKey.try_emplace(key, key).first->second;
+        ++attachment.count;
+        *container = &attachment.container;
+    });
 }
 
 long RMGetResContainer(HMODULE key, TTResContainerType** container) {

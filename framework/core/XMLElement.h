@@ -81,7 +81,7 @@ private:
 // Whole trees. The order of attributes and of children counts, and so do blanks in texts.
 TRESK_API bool operator==(const CXMLElement& a, const CXMLElement& b);
 
-// The root element; nothing for a document that is malformed or nested unreasonably deep.
+// The root element; nothing for a document that is malformed or nested unreasonably deep, or when memory runs out.
 TRESK_API std::optional<CXMLElement> ParseXML(std::string_view document);
 
 // An indented UTF-8 document. Bytes that XML cannot hold become question marks.

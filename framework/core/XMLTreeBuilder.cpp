@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "framework/core/Shield.h"
+
 namespace tqXML {
 
 CXMLTreeBuilder::CXMLTreeBuilder() = default;
 CXMLTreeBuilder::~CXMLTreeBuilder() = default;
 
-bool CXMLTreeBuilder::IsBuildingDone() const { return m_root && m_openElements.empty(); }
+bool CXMLTreeBuilder::IsBuildingDone() const { return m_root && m_openElements.empty() && !IsAborted(); }
 
 std::optional<CXMLElement> CXMLTreeBuilder::TakeTree() {
     if (!IsBuildingDone()) return std::nullopt;
@@ -50,10 +52,23 @@ void CXMLTreeBuilder::Open(CXMLElement& element, const XML_Char** attributes) {
     m_openElements.push_back(&element);
 }
 
+long ParseXML(std::string_view document, CXMLElement& root) {
+    return Shielded([&] {
+        CXMLTreeBuilder builder;
+        if (!builder.XML_Parse(document.data(), static_cast<int>(document.size()), true)) {
+            return builder.XML_GetErrorCode() == XML_ERROR_NO_MEMORY ? kErrOutOfMemory : kErrBadXML;
+        }
+        std::optional<CXMLElement> tree = builder.TakeTree();
+        if (!tree) return kErrBadXML;
+        root = std::move(*tree);
+        return kNoError;
+    });
+}
+
 std::optional<CXMLElement> ParseXML(std::string_view document) {
-    CXMLTreeBuilder builder;
-    if (!builder.XML_Parse(document.data(), static_cast<int>(document.size()), true)) return std::nullopt;
-    return builder.TakeTree();
+    std::optional<CXMLElement> root(std::in_place);
+    if (ParseXML(document, *root)) root.reset();
+    return root;
 }
 
 }  // namespace tqXML

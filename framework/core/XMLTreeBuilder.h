@@ -17,6 +17,7 @@ public:
     CXMLTreeBuilder& operator=(const CXMLTreeBuilder&) = delete;
     ~CXMLTreeBuilder() override;
 
+    // False after a failed parse, even when its root was closed.
     bool IsBuildingDone() const;
     // Nothing until the root element has been closed.
     std::optional<CXMLElement> TakeTree();
@@ -40,5 +41,8 @@ private:
     std::optional<CXMLElement> m_root;
     std::vector<CXMLElement*> m_openElements;
 };
+
+// As the other ParseXML, and says why it failed: kErrBadXML, or kErrOutOfMemory. A failure leaves the root as it was.
+long ParseXML(std::string_view document, CXMLElement& root);
 
 }  // namespace tqXML

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <set>
 
+#include "framework/core/Algorithm.h"
 #include "framework/core/FileDialog.h"
+#include "framework/core/PresetsManager.h"
+#include "tests/support/MemoryResources.h"
 #include "tests/support/PluginHost.h"
 #include "tests/support/ScriptedUser.h"
 #include "tests/support/TempFolder.h"
@@ -24,6 +27,16 @@ protected:
     const T* Table(int entry) const {
         const auto* headers = At<IMAGE_NT_HEADERS32>(At<IMAGE_DOS_HEADER>(0)->e_lfanew);
         return At<T>(headers->OptionalHeader.DataDirectory[entry].VirtualAddress);
+    }
+
+    // Calls a member that the library exports, as a host's framework does, through its own code and not the test's.
+    template <typename Result, typename Class, typename... Arguments>
+    Result CallMember(const char* name, Class* object, Arguments... arguments) const {
+        using Member = Result(__attribute__((thiscall))*)(Class*, Arguments...);
+        const auto member =
+            reinterpret_cast<Member>(reinterpret_cast<void (*)()>(GetProcAddress(library.module.get(), name)));
+        if (!member) throw std::runtime_error(std::string("The library does not export ") + name);
+        return member(object, arguments...);
     }
 
     std::vector<std::string> Exports() const {
@@ -69,6 +82,28 @@ TEST_F(Library, AsksForFilesThroughTheSystemsDialogs) {
     EXPECT_EQ(answered(tqFM::kOpenDialog, existing), existing.wstring());
     EXPECT_EQ(answered(tqFM::kSaveDialog, folder / "Mine"), (folder / "Mine.xml").wstring());
     EXPECT_EQ(answered(tqFM::kOpenDialog, {}), L"(cancelled)");
+}
+
+// A host once ended when this open ran out of memory reading a file of 240 MB.
+TEST_F(Library, RefusesAPresetFileTooLargeToBeOne) {
+    struct Algorithm : cALGORITHM {
+        explicit Algorithm(TTResContainerType& resources) : cALGORITHM({}, &resources) { FinishCreate(); }
+    };
+    MemoryResources resources;
+    Algorithm algorithm(resources);
+    const CPublicAlg alg(&algorithm);
+    alignas(CPresetsManager) std::byte manager[sizeof(CPresetsManager)];
+    CallMember<void>("_ZN15CPresetsManagerC1ERK10CPublicAlg", manager, &alg);
+
+    const TempFolder folder;
+    const std::filesystem::path large = folder / "Large.xml";
+    std::ofstream(large).close();
+    std::filesystem::resize_file(large, 240'000'000);
+    const tqFM::TCStPath path(large), missing(folder / "Missing.xml");
+    const char* open = "_ZN15CPresetsManager19UserPresetFile_OpenERK10CPublicAlgRKN4tqFM8TCStPathE";
+    EXPECT_EQ(CallMember<long>(open, manager, &alg, &path), kErrBadData);
+    EXPECT_EQ(CallMember<long>(open, manager, &alg, &missing), kErrFileRead);
+    CallMember<void>("_ZN15CPresetsManagerD1Ev", manager);
 }
 
 // A time of linking would make two builds of the same sources differ, and every install copy the library again.

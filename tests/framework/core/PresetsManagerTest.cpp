@@ -263,6 +263,32 @@ TEST_F(Presets, AnEditKeepsWhatOthersWroteAndWhatIsReadOnly) {
     EXPECT_THAT(menu, AllOf(IsSupersetOf({L"Theirs", L"Locked", L"*Locked 2"}), Not(Contains(L"Doomed"))));
 }
 
+// A host may delete without the menu, and another program may have locked the preset since the file was opened.
+TEST_F(Presets, APresetThatIsReadOnlyInTheFileIsNotDeleted) {
+    const auto userPreset = [](const std::string& name, uint32_t index) {
+        CPresetInfo preset;
+        preset.SetPresetName(name);
+        preset.SetPresetIndex(index);
+        preset.SetChosenMenuItemType(kMenuItemUserPreset);
+        return preset;
+    };
+    const std::string locked = Preset("Locked", 1, "SVVL", true), free = Preset("Free", 2);
+    Open(locked + free);
+    WritePresets(file, locked + Preset("Free", 2, "SVVL", true));
+    const auto held = std::filesystem::last_write_time(file);
+    for (const auto& [name, index] : {std::pair{"Locked", 0u}, {"Free", 1u}, {"Free", 0u}}) {
+        const CPresetInfo preset = userPreset(name, index);
+        EXPECT_EQ(manager.LoadMenu_DeletePreset(alg, &preset), kErrNotSupported) << name << index;
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(file), held);
+
+    WritePresets(file, locked + free);
+    const CPresetInfo unlocked = userPreset("Free", 1);
+    ASSERT_EQ(manager.LoadMenu_DeletePreset(alg, &unlocked), kNoError);
+    LoadMenu({});
+    EXPECT_THAT(menu, AllOf(Contains(L"Locked"), Not(Contains(L"Free"))));
+}
+
 TEST_F(Presets, AFailedSaveOrOpenLosesNothing) {
     Open(Preset("Kept", 10));
     ASSERT_EQ(LoadMenu({L"Kept"}), kNoError);
@@ -279,6 +305,24 @@ TEST_F(Presets, AFailedSaveOrOpenLosesNothing) {
     std::ofstream(file) << "half";
     EXPECT_EQ(manager.SaveMenu_SaveActiveSetup(alg), kErrBadXML);
     EXPECT_EQ(std::filesystem::file_size(file), 4u);
+}
+
+// 65,535 presets as the panel saves them, with the longest names and values, take 221.6 MiB.
+TEST_F(Presets, AFileTooLargeToBeAPresetFileIsRefusedUnread) {
+    constexpr uintmax_t kLargest = 224u << 20;
+    Open(Preset("Kept", 10));
+    const std::filesystem::path large = manager.folder / "Large.xml";
+    for (const uintmax_t size : {kLargest + 1, uintmax_t{240'000'000}, uintmax_t{2} << 30}) {
+        // A file of zeros, which takes no room on the disk.
+        std::ofstream(large).close();
+        std::filesystem::resize_file(large, size);
+        EXPECT_EQ(manager.UserPresetFile_Open(alg, TCStPath(large)), kErrBadData) << size;
+    }
+    std::filesystem::resize_file(large, kLargest);
+    EXPECT_THAT(manager.UserPresetFile_Open(alg, TCStPath(large)), AnyOf(kErrBadXML, kErrOutOfMemory));
+    std::filesystem::remove(large);
+    ASSERT_EQ(LoadMenu({L"Kept"}), kNoError);
+    EXPECT_EQ(Balance(), 10);
 }
 
 TEST_F(Presets, SteppingGoesRoundTheCurrentSectionOfEachSetup) {

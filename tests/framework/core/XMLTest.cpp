@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "framework/core/XMLTreeBuilder.h"
 
 namespace {
@@ -89,6 +92,74 @@ TEST(XML, BuilderTakesPiecesAndLocatesErrors) {
     EXPECT_FALSE(failing.XML_Parse("<a>\n\n</b>", 9, true));
     EXPECT_EQ(failing.XML_GetErrorCode(), XML_ERROR_TAG_MISMATCH);
     EXPECT_EQ(failing.XML_GetCurrentLineNumber(), 3);
+}
+
+// Throws from the handler that the test names, once, and counts the handlers that run after it.
+class ThrowingBuilder : public tqXML::CXMLTreeBuilder {
+public:
+    enum Where { kStart, kText, kEnd };
+
+    ThrowingBuilder(Where where, std::string_view name, std::function<void()> fault)
+        : m_where(where), m_name(name), m_fault(std::move(fault)) {}
+
+    void startElement(const XML_Char* name, const XML_Char** attributes) override {
+        Handled();
+        CXMLTreeBuilder::startElement(name, attributes);
+        if (m_where == kStart && name == m_name) Throw();
+    }
+    void endElement(const XML_Char* name) override {
+        Handled();
+        CXMLTreeBuilder::endElement(name);
+        if (m_where == kEnd && name == m_name) Throw();
+    }
+    void charData(const XML_Char* characters, int length) override {
+        Handled();
+        CXMLTreeBuilder::charData(characters, length);
+        if (m_where == kText && std::string_view(characters, length) == m_name) Throw();
+    }
+
+    int handledAfterwards = 0;
+
+private:
+    void Handled() { handledAfterwards += m_thrown; }
+    void Throw() {
+        m_thrown = true;
+        m_fault();
+    }
+
+    Where m_where;
+    std::string_view m_name;
+    std::function<void()> m_fault;
+    bool m_thrown = false;
+};
+
+// The last case throws once the whole tree stands: a parse that failed must not hand it over all the same.
+TEST(XML, AnExceptionInAHandlerFailsTheParseAndLeavesNoTree) {
+    const auto outOfMemory = [] { throw std::bad_alloc(); };
+    const auto other = [] { throw std::runtime_error("a handler's own"); };
+    const auto unknown = [] { throw 7; };
+    const struct {
+        ThrowingBuilder::Where where;
+        std::string_view name;
+        std::function<void()> fault;
+        XML_Error error;
+    } cases[] = {
+        {ThrowingBuilder::kStart, "b", outOfMemory, XML_ERROR_NO_MEMORY},
+        {ThrowingBuilder::kText, "x", other, XML_ERROR_ABORTED},
+        {ThrowingBuilder::kEnd, "c", unknown, XML_ERROR_ABORTED},
+        {ThrowingBuilder::kEnd, "a", outOfMemory, XML_ERROR_NO_MEMORY},
+    };
+    const std::string document = "<a><b>x</b><c/><d>y</d></a>";
+    for (const auto& [where, name, fault, error] : cases) {
+        ThrowingBuilder builder(where, name, fault);
+        int parsed = -1;
+        EXPECT_NO_THROW(parsed = builder.XML_Parse(document.data(), static_cast<int>(document.size()), true)) << name;
+        EXPECT_EQ(parsed, 0) << name;
+        EXPECT_EQ(builder.XML_GetErrorCode(), error) << name;
+        EXPECT_EQ(builder.handledAfterwards, 0) << name;
+        EXPECT_FALSE(builder.IsBuildingDone()) << name;
+        EXPECT_EQ(builder.TakeTree(), std::nullopt) << name;
+    }
 }
 
 }  // namespace

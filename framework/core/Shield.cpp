@@ -1,4 +1,4 @@
-#include "entry/Shield.h"
+#include "framework/core/Shield.h"
 
 #include <exception>
 #include <new>

@@ -7,8 +7,9 @@
 // Traces the exception that is being handled and gives the status that stands for it.
 long StatusOfCurrentException() noexcept;
 
-// Runs the work of an entry point, which succeeds unless it answers a status or throws. A host written in C, or built
-// with another compiler, cannot catch our exceptions: one that left the library would end its process.
+// Runs the work of an entry point, or of an exported member that answers a status, which succeeds unless it answers a
+// status or throws. A host written in C, or built with another compiler, cannot catch our exceptions: one that left the
+// library would end its process.
 template <typename Work>
 long Shielded(const Work& work) noexcept {
     try {
