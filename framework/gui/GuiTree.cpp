@@ -20,6 +20,8 @@ public:
     explicit LayoutBuilder(TCFourCC code) : m_code(code) {}
 
     void startElement(const XML_Char* name, const XML_Char** attributes) override {
+        // Skipped elements count towards the depth that the whole tree may have.
+        if (m_lostChild.size() + m_skippedDepth == kMaxDepth) return Abort();
         if (m_skippedDepth > 0 || !IsInLayout(attributes)) {
             if (m_skippedDepth++ == 0 && !m_lostChild.empty()) m_lostChild.back() = true;
         } else {

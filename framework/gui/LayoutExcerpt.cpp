@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/XMLTreeBuilder.h"
 #include "support/Text.h"
 
 namespace {
@@ -168,6 +169,8 @@ std::optional<std::string> CutOtherLayouts(std::string_view document, TCFourCC c
             open.pop_back();
         } else {
             if (open.empty() && std::exchange(rootRead, true)) return std::nullopt;
+            // The tree builder refuses the whole document for a deeper element, whichever layout it belongs to.
+            if (open.size() == tqXML::CXMLTreeBuilder::kMaxDepth) return std::nullopt;
             if (cutDepth == kNotCutting) {
                 const bool cut = tag.layouts && !NamesLayout(*tag.layouts, code);
                 // Without its root, what is left would be no document.

@@ -1,3 +1,4 @@
+#include "framework/core/XMLTreeBuilder.h"
 #include "framework/gui/GuiTree.h"
 #include "framework/gui/LayoutExcerpt.h"
 #include "support/Trace.h"
@@ -126,12 +127,28 @@ std::string TreeWith(const std::string& other) {
     return "<GUITree version=\"3\"><List>" + other + "<Note SubComp=\"AAAA\" Text=\"kept\"/></List></GUITree>";
 }
 
-// The parser passes over other layouts quickly, but a fault in them still spoils the whole tree, as it always did.
+// Elements of layout BBBB nested so that the innermost lies at that depth of a TreeWith document.
+std::string OtherLayoutAtDepth(size_t depth) {
+    constexpr size_t kAboveOther = 2;
+    const size_t nested = depth - kAboveOther - 1;
+    std::string elements = "<c SubComp=\"BBBB\">";
+    for (size_t i = 0; i < nested; ++i) elements += "<d>";
+    for (size_t i = 0; i < nested; ++i) elements += "</d>";
+    return elements + "</c>";
+}
+
+// The parser passes over other layouts quickly, but a fault in them still spoils the whole tree, as it always did. So
+// does a depth that the tree builder refuses, though it lies in another layout.
 TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
+    constexpr size_t kMostDepth = tqXML::CXMLTreeBuilder::kMaxDepth;
     const struct {
         std::string document;
         bool parses;
     } cases[] = {
+        {TreeWith(OtherLayoutAtDepth(kMostDepth)), true},
+        {TreeWith("<!-- not cut -->" + OtherLayoutAtDepth(kMostDepth)), true},
+        {TreeWith(OtherLayoutAtDepth(kMostDepth + 1)), false},
+        {TreeWith("<c SubComp=\"BBBB\"/>" + OtherLayoutAtDepth(kMostDepth + 1)), false},
         {TreeWith("<c SubComp=\"BBBB\"><d/></c>"), true},
         {TreeWith("<c SubComp=\" BBBB ; AAAA \" x=\"1\"><d SubComp=\"BBBB\"/>text</c>"), true},
         {TreeWith("<c SubComp=\"BB\tBB\"/>"), true},
@@ -157,6 +174,7 @@ TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
         const std::optional<tqXML::CXMLElement> whole = tqXML::ParseXML(document);
         ASSERT_EQ(whole.has_value(), parses);
         if (!parses) {
+            EXPECT_FALSE(CutOtherLayouts(document, "AAAA"));
             EXPECT_THROW(ParseLayout(document, "AAAA"), GuiTreeError);
             continue;
         }
