@@ -51,7 +51,10 @@ public:
 private:
     bool IsInLayout(const XML_Char** attributes) const {
         for (; *attributes; attributes += 2) {
-            if (attributes[0] == kLayoutsAttribute) return NamesLayout(attributes[1], m_code);
+            // As much of the list as the element would keep.
+            if (attributes[0] == kLayoutsAttribute) {
+                return NamesLayout(Utf8Prefix(attributes[1], kMostLayoutsKept), m_code);
+            }
         }
         return true;
     }

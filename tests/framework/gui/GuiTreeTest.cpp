@@ -137,6 +137,11 @@ std::string OtherLayoutAtDepth(size_t depth) {
     return elements + "</c>";
 }
 
+// An element whose SubComp list of that length names AAAA last, and BBBB before.
+std::string NamedLastInListOf(size_t length) {
+    return "<c SubComp=\"" + std::string(length - 9, ';') + "BBBB;AAAA\"/>";
+}
+
 // The parser passes over other layouts quickly, but a fault in them still spoils the whole tree, as it always did. So
 // does a depth that the tree builder refuses, though it lies in another layout.
 TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
@@ -183,8 +188,9 @@ TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
 }
 
 // The parser joins a CR and the LF after it into one line end, and drops the indentation between an element's children,
-// which a cut can change. There the whole document is read, and the tree is the same either way.
-TEST(GuiTreeLayouts, ACutThatWouldChangeLineEndsOrIndentationIsNotTaken) {
+// which a cut can change; an element keeps only so much of a SubComp list. There the whole document is read, and the
+// tree is the same either way.
+TEST(GuiTreeLayouts, ACutThatWouldChangeWhatTheParserMakesIsNotTaken) {
     const struct {
         std::string document;
         bool cut;
@@ -199,6 +205,9 @@ TEST(GuiTreeLayouts, ACutThatWouldChangeLineEndsOrIndentationIsNotTaken) {
         {TreeWith("<c> <d SubComp=\"BBBB\"/> <e/> </c>"), true},
         {TreeWith("<c><d SubComp=\"BBBB\"/></c>"), true},
         {TreeWith("<c> x <d SubComp=\"BBBB\"/> </c>"), true},
+        {TreeWith(NamedLastInListOf(kMostLayoutsKept)), true},
+        {TreeWith(NamedLastInListOf(kMostLayoutsKept + 1)), false},
+        {TreeWith(NamedLastInListOf(kMostLayoutsKept + 4)), false},
     };
     for (const auto& [document, cut] : cases) {
         SCOPED_TRACE(testing::PrintToString(document));
