@@ -76,10 +76,11 @@ public:
             if (!Take('=')) return false;
             SkipSpace();
             if (!ReadValue(value)) return false;
-            // A parser would turn these into spaces; and an element would keep only the start of a longer list.
-            if (name == kLayoutsAttribute && std::ranges::any_of(value, IsSpace)) return false;
-            if (name == kLayoutsAttribute && value.size() > kMostLayoutsKept) return false;
-            if (name == kLayoutsAttribute) tag.layouts = value;
+            if (name == kLayoutsAttribute) {
+                // A parser would turn blanks into spaces, and an element would keep only the start of a longer list.
+                if (std::ranges::any_of(value, IsSpace) || value.size() > kMostLayoutsKept) return false;
+                tag.layouts = value;
+            }
         }
     }
 
