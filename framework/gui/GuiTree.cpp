@@ -20,6 +20,8 @@ public:
     explicit LayoutBuilder(TCFourCC code) : m_code(code) {}
 
     void startElement(const XML_Char* name, const XML_Char** attributes) override {
+        // Skipped elements count towards the depth that the whole tree may have.
+        if (m_lostChild.size() + m_skippedDepth == kMaxDepth) return Abort();
         if (m_skippedDepth > 0 || !IsInLayout(attributes)) {
             if (m_skippedDepth++ == 0 && !m_lostChild.empty()) m_lostChild.back() = true;
         } else {
@@ -49,7 +51,10 @@ public:
 private:
     bool IsInLayout(const XML_Char** attributes) const {
         for (; *attributes; attributes += 2) {
-            if (attributes[0] == kLayoutsAttribute) return NamesLayout(attributes[1], m_code);
+            // As much of the list as the element would keep.
+            if (attributes[0] == kLayoutsAttribute) {
+                return NamesLayout(Utf8Prefix(attributes[1], kMostLayoutsKept), m_code);
+            }
         }
         return true;
     }

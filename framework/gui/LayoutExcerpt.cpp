@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/XMLTreeBuilder.h"
 #include "support/Text.h"
 
 namespace {
@@ -75,9 +76,11 @@ public:
             if (!Take('=')) return false;
             SkipSpace();
             if (!ReadValue(value)) return false;
-            // A parser would turn these into spaces.
-            if (name == kLayoutsAttribute && std::ranges::any_of(value, IsSpace)) return false;
-            if (name == kLayoutsAttribute) tag.layouts = value;
+            if (name == kLayoutsAttribute) {
+                // A parser would turn blanks into spaces, and an element would keep only the start of a longer list.
+                if (std::ranges::any_of(value, IsSpace) || value.size() > kMostLayoutsKept) return false;
+                tag.layouts = value;
+            }
         }
     }
 
@@ -168,6 +171,8 @@ std::optional<std::string> CutOtherLayouts(std::string_view document, TCFourCC c
             open.pop_back();
         } else {
             if (open.empty() && std::exchange(rootRead, true)) return std::nullopt;
+            // The tree builder refuses the whole document for a deeper element, whichever layout it belongs to.
+            if (open.size() == tqXML::CXMLTreeBuilder::kMaxDepth) return std::nullopt;
             if (cutDepth == kNotCutting) {
                 const bool cut = tag.layouts && !NamesLayout(*tag.layouts, code);
                 // Without its root, what is left would be no document.

@@ -16,7 +16,7 @@ bool IsWellFormed(std::string_view document) {
 }  // namespace
 
 // What the cut leaves out was checked by the scan alone, so the excerpt must parse exactly where the whole document
-// does, and give the tree that the whole one gives without the other layouts.
+// does, both as XML and as a tree, and give the tree that the whole one gives without the other layouts.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view document(reinterpret_cast<const char*>(data), size);
     // Malformed, or deeper than the tree builder takes.
@@ -26,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!excerpt) continue;
         Require(excerpt->size() <= size, "the excerpt is a part of the document");
         Require(IsWellFormed(*excerpt) == IsWellFormed(document), "the excerpt parses where the whole document does");
-        if (!whole) continue;
         const std::optional<tqXML::CXMLElement> cut = tqXML::ParseXML(*excerpt);
-        Require(cut && *cut == FilterByLayout(*whole, code), "the excerpt reads as the whole document's layout");
+        Require(cut.has_value() == whole.has_value(), "the excerpt makes a tree where the whole document does");
+        if (!whole) continue;
+        Require(*cut == FilterByLayout(*whole, code), "the excerpt reads as the whole document's layout");
     }
     return 0;
 }

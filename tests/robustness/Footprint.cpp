@@ -2,26 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 #include "support/Text.h"
 #include "tests/robustness/Sandbox.h"
+#include "tests/support/HeapBytes.h"
 #include "tests/support/TestWindow.h"
 
 namespace {
-
-long HeapBytes() {
-    HANDLE heaps[64];
-    long bytes = 0;
-    for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
-        HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-        }
-        HeapUnlock(heap);
-    }
-    return bytes;
-}
 
 // Of views, or of libraries. Private pages are left to HeapBytes, since a heap keeps pages that it does not use.
 template <DWORD Type>

@@ -31,6 +31,13 @@ std::vector<Import> ImportsByName(HMODULE module) {
     return imports;
 }
 
+void** ImportSlot(HMODULE module, std::string_view function) {
+    for (const Import& import : ImportsByName(module)) {
+        if (import.function == function) return import.slot;
+    }
+    return nullptr;
+}
+
 std::vector<std::string_view> ImportedLibraries(HMODULE module) {
     const char* const base = reinterpret_cast<const char*>(module);
     std::vector<std::string_view> libraries;

@@ -178,9 +178,7 @@ TEST_F(Tooltip, RectangleToolsAreNumberedAndEndWithTheirOwner) {
 class RefusedSubclass {
 public:
     RefusedSubclass() {
-        for (const Import& import : ImportsByName(GetModuleHandleA(nullptr))) {
-            if (import.function == "SetWindowSubclass") m_slot = import.slot;
-        }
+        m_slot = ImportSlot(GetModuleHandleA(nullptr), "SetWindowSubclass");
         if (!m_slot) throw std::runtime_error("SetWindowSubclass is not imported by name");
         m_original = *m_slot;
         OverwriteImport(m_slot, reinterpret_cast<void*>(&Refuse));

@@ -1,3 +1,4 @@
+#include "framework/core/XMLTreeBuilder.h"
 #include "framework/gui/GuiTree.h"
 #include "framework/gui/LayoutExcerpt.h"
 #include "support/Trace.h"
@@ -126,12 +127,33 @@ std::string TreeWith(const std::string& other) {
     return "<GUITree version=\"3\"><List>" + other + "<Note SubComp=\"AAAA\" Text=\"kept\"/></List></GUITree>";
 }
 
-// The parser passes over other layouts quickly, but a fault in them still spoils the whole tree, as it always did.
+// Elements of layout BBBB nested so that the innermost lies at that depth of a TreeWith document.
+std::string OtherLayoutAtDepth(size_t depth) {
+    constexpr size_t kAboveOther = 2;
+    const size_t nested = depth - kAboveOther - 1;
+    std::string elements = "<c SubComp=\"BBBB\">";
+    for (size_t i = 0; i < nested; ++i) elements += "<d>";
+    for (size_t i = 0; i < nested; ++i) elements += "</d>";
+    return elements + "</c>";
+}
+
+// An element whose SubComp list of that length names AAAA last, and BBBB before.
+std::string NamedLastInListOf(size_t length) {
+    return "<c SubComp=\"" + std::string(length - 9, ';') + "BBBB;AAAA\"/>";
+}
+
+// The parser passes over other layouts quickly, but a fault in them still spoils the whole tree, as it always did. So
+// does a depth that the tree builder refuses, though it lies in another layout.
 TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
+    constexpr size_t kMostDepth = tqXML::CXMLTreeBuilder::kMaxDepth;
     const struct {
         std::string document;
         bool parses;
     } cases[] = {
+        {TreeWith(OtherLayoutAtDepth(kMostDepth)), true},
+        {TreeWith("<!-- not cut -->" + OtherLayoutAtDepth(kMostDepth)), true},
+        {TreeWith(OtherLayoutAtDepth(kMostDepth + 1)), false},
+        {TreeWith("<c SubComp=\"BBBB\"/>" + OtherLayoutAtDepth(kMostDepth + 1)), false},
         {TreeWith("<c SubComp=\"BBBB\"><d/></c>"), true},
         {TreeWith("<c SubComp=\" BBBB ; AAAA \" x=\"1\"><d SubComp=\"BBBB\"/>text</c>"), true},
         {TreeWith("<c SubComp=\"BB\tBB\"/>"), true},
@@ -157,6 +179,7 @@ TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
         const std::optional<tqXML::CXMLElement> whole = tqXML::ParseXML(document);
         ASSERT_EQ(whole.has_value(), parses);
         if (!parses) {
+            EXPECT_FALSE(CutOtherLayouts(document, "AAAA"));
             EXPECT_THROW(ParseLayout(document, "AAAA"), GuiTreeError);
             continue;
         }
@@ -165,8 +188,9 @@ TEST(GuiTreeLayouts, AFaultAnywhereSpoilsTheTreeAndAnythingElseReadsAsAWhole) {
 }
 
 // The parser joins a CR and the LF after it into one line end, and drops the indentation between an element's children,
-// which a cut can change. There the whole document is read, and the tree is the same either way.
-TEST(GuiTreeLayouts, ACutThatWouldChangeLineEndsOrIndentationIsNotTaken) {
+// which a cut can change; an element keeps only so much of a SubComp list. There the whole document is read, and the
+// tree is the same either way.
+TEST(GuiTreeLayouts, ACutThatWouldChangeWhatTheParserMakesIsNotTaken) {
     const struct {
         std::string document;
         bool cut;
@@ -181,6 +205,9 @@ TEST(GuiTreeLayouts, ACutThatWouldChangeLineEndsOrIndentationIsNotTaken) {
         {TreeWith("<c> <d SubComp=\"BBBB\"/> <e/> </c>"), true},
         {TreeWith("<c><d SubComp=\"BBBB\"/></c>"), true},
         {TreeWith("<c> x <d SubComp=\"BBBB\"/> </c>"), true},
+        {TreeWith(NamedLastInListOf(kMostLayoutsKept)), true},
+        {TreeWith(NamedLastInListOf(kMostLayoutsKept + 1)), false},
+        {TreeWith(NamedLastInListOf(kMostLayoutsKept + 4)), false},
     };
     for (const auto& [document, cut] : cases) {
         SCOPED_TRACE(testing::PrintToString(document));

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <ranges>
 #include <set>
+#include <stdexcept>
 
 #include "framework/gui/PixelSurface.h"
 #include "support/Encoding.h"
@@ -9,6 +11,8 @@
 #include "framework/gui/StaticText.h"
 #include "framework/gui/TextLayout.h"
 #include "tests/support/Drawing.h"
+#include "tests/support/HeapBytes.h"
+#include "tests/support/ImportTable.h"
 
 namespace {
 
@@ -372,6 +376,109 @@ TEST_F(Text, ALineOfSmoothTextIsWhatGdiDrawsOfItLargerAndReduced) {
             }
         }
     }
+}
+
+// Counts, while it lives, the calls through which this program asks GDI to draw text.
+class CountedTextDrawing {
+public:
+    CountedTextDrawing() {
+        m_slot = ImportSlot(GetModuleHandleA(nullptr), "ExtTextOutW");
+        if (!m_slot) throw std::runtime_error("ExtTextOutW is not imported by name");
+        s_original = reinterpret_cast<decltype(&ExtTextOutW)>(*m_slot);
+        s_calls = 0;
+        OverwriteImport(m_slot, reinterpret_cast<void*>(&Count));
+    }
+    ~CountedTextDrawing() { OverwriteImport(m_slot, reinterpret_cast<void*>(s_original)); }
+
+    int Calls() const { return s_calls; }
+
+private:
+    static BOOL WINAPI Count(HDC dc, int x, int y, UINT options, const RECT* box, LPCWSTR text, UINT length,
+                             const INT* advances) {
+        ++s_calls;
+        return s_original(dc, x, y, options, box, text, length, advances);
+    }
+
+    static inline decltype(&ExtTextOutW) s_original = nullptr;
+    static inline int s_calls = 0;
+    void** m_slot = nullptr;
+};
+
+// A line is composed of letters that were each drawn once, in scratch memory that is kept from line to line. Over
+// thousands of lines of many lengths, in turns of several fonts, every picture is still GDI's; once each letter has
+// been met, the memory in use stays the same and GDI draws nothing, so no line went to GDI whole. Some letters of these
+// words reach over the next one's box, but none has ink that meets another's, as the "f" and the "j" of "fj" do.
+TEST_F(Text, ThousandsOfLinesAreComposedAsGdiDrawsThemInMemoryThatStaysTheSame) {
+    constexpr short kViewWidth = 300, kViewHeight = 90;
+    const std::pair<std::string, int> fonts[] = {
+        {"Test Sans", 10}, {"Test Sans Semibold", 13}, {"Test Sans", 17}, {"Test Sans Semibold", 11}};
+    const std::wstring_view words[] = {L"16",   L"Hz",      L"-12.5",  L"dB",    L"Bass",  L"Mode",  L"Music", L"Level",
+                                       L"Gain", L"Low",     L"High",   L"Band",  L"Reset", L"3",     L"1000",  L"0.7",
+                                       L"Q",    L"+4 %",    L"Vocal",  L"Wide",  L"Room",  L"Shelf", L"Peak",  L"Notch",
+                                       L"Info", L"Default", L"Adjust", L"Major", L"Object"};
+    // One to three lines of one to four words, from a fixed sequence.
+    std::vector<std::wstring> texts;
+    for (unsigned i = 0, next = 1; i < 90; ++i) {
+        std::wstring& text = texts.emplace_back();
+        for (unsigned line = 0; line <= i % 3; ++line) {
+            if (line > 0) text += L'\n';
+            for (unsigned word = 0; word <= (i / 3 + line) % 4; ++word) {
+                next = next * 1103515245 + 12345;
+                if (word > 0) text += L' ';
+                text += words[(next >> 16) % std::size(words)];
+            }
+        }
+    }
+    const size_t drawings = texts.size() * std::size(fonts);
+    const auto textOf = [&](size_t drawing) -> const std::wstring& { return texts[drawing / std::size(fonts)]; };
+    const auto fontOf = [&](size_t drawing) -> const auto& { return fonts[drawing % std::size(fonts)]; };
+
+    m_text.SetJustification(ETextJustification::Left);
+    m_text.SetDrawableRect(Box(0, 0, kViewWidth, kViewHeight));
+    std::vector<uint8_t> picture(size_t(kViewWidth) * kViewHeight);
+    const auto draw = [&](size_t drawing) {
+        m_text.SetFontInfo(TCFontInfo(fontOf(drawing).first, fontOf(drawing).second));
+        m_text.SetText(WideToUtf8(textOf(drawing)));
+        m_manager->SetViewSize({kViewWidth, kViewHeight});
+        m_text.DrawText(*m_manager);
+        for (short y = 0; y < kViewHeight; ++y) {
+            for (short x = 0; x < kViewWidth; ++x) picture[y * kViewWidth + x] = m_manager->GetPixel({x, y}).green;
+        }
+    };
+    int differing = 0;
+    const auto expectPicture = [&](size_t drawing, const std::vector<uint8_t>& expected) {
+        if (picture != expected && ++differing <= 5) {
+            ADD_FAILURE() << fontOf(drawing).first << " " << fontOf(drawing).second << " "
+                          << testing::PrintToString(textOf(drawing)) << " is not as GDI draws it";
+        }
+    };
+
+    // The first turn meets every letter in every font.
+    std::vector<std::vector<uint8_t>> expected;
+    for (size_t drawing = 0; drawing < drawings; ++drawing) {
+        const std::vector<int> shades =
+            ReducedGdiPicture(fontOf(drawing).first, fontOf(drawing).second, textOf(drawing), kViewWidth, kViewHeight);
+        expected.emplace_back(shades.begin(), shades.end());
+        draw(drawing);
+        expectPicture(drawing, expected.back());
+    }
+    const CountedTextDrawing gdiText;
+    const long heapBytes = HeapBytes();
+    // Each turn takes every drawing once, in another order, so that each line follows others of other lengths.
+    constexpr size_t kTurns = 4, kStride = 7;
+    ASSERT_EQ(std::gcd(kStride, drawings), 1u);
+    for (size_t turn = 1; turn <= kTurns; ++turn) {
+        for (size_t i = 0; i < drawings; ++i) {
+            const size_t drawing = (i * kStride + turn) % drawings;
+            draw(drawing);
+            expectPicture(drawing, expected[drawing]);
+        }
+    }
+    // The text that was drawn last before the memory was first measured.
+    draw(drawings - 1);
+    EXPECT_EQ(HeapBytes(), heapBytes);
+    EXPECT_EQ(gdiText.Calls(), 0);
+    EXPECT_EQ(differing, 0);
 }
 
 // Which letters were met before, in which font and where, leaves no trace in the next picture.
