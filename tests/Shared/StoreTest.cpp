@@ -144,6 +144,34 @@ TEST_F(SettingsStore, AKeyDeletedWhileOpenIsMadeAgainByTheNextWriteAndFollowedBy
     EXPECT_TRUE(StoreKey("Key"));
 }
 
+// The key of a mode that was only read is opened without create, yet a write must still make it again.
+TEST_F(SettingsStore, APresetKeyThatWasOnlyReadIsMadeAgainByTheNextWriteOnceDeleted) {
+    const struct {
+        const char* name;
+        std::function<bool(TRESKFX)> write;
+        const char* valueName;
+        const char* stored;
+    } kWrites[] = {
+        {"a value", [](TRESKFX fx) { return TreskFX_Preset_SetParameter(fx, 8, 20, 0, 2); }, "Param8",
+         "binary 0000000000003440"},
+        {"the type", [](TRESKFX fx) { return TreskFX_Preset_SetType(fx, 0, 2, 5); }, "Type", "dword 5"},
+        {"a property", [](TRESKFX fx) { return TreskFX_Preset_SetProperty(fx, 9, "\x12", 1, 0, 2); }, "Property9",
+         "binary 12"},
+    };
+    for (const auto& write : kWrites) {
+        SCOPED_TRACE(write.name);
+        StoreParameter(UserKey(0, 2), 7, 6);
+        const UniqueEffect fx = OpenEffect();
+        ASSERT_EQ(PresetParameterOf(fx.get(), 7, 0, 2), 6);
+        DeleteWholeStore();
+
+        EXPECT_TRUE(write.write(fx.get()));
+        EXPECT_EQ(Stored(UserKey(0, 2), write.valueName), write.stored);
+        EXPECT_EQ(PresetParameterOf(fx.get(), 7, 0, 2), std::nullopt);
+        DeleteWholeStore();
+    }
+}
+
 // Without the active pair, a panel opened later would show and change another preset than the open ones do.
 TEST_F(SettingsStore, AKeyDeletedWhileOpenGetsTheActivePairBackFromWhoeverUsesItNext) {
     const struct {
