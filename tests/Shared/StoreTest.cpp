@@ -255,6 +255,63 @@ TEST_F(SettingsStore, TakesOnlyEightBytesForAParameter) {
     EXPECT_TRUE(TreskFX_GetParametersArray(fx.get(), nullptr, nullptr, 0));
 }
 
+// "read 3", "failed", or "failed and wrote 3" for a read that changed the caller's value all the same.
+template <typename T, typename Read>
+std::string Outcome(Read read) {
+    constexpr T kUntouched = 77;
+    T value = kUntouched;
+    if (read(&value)) return Format("read %g", static_cast<double>(value));
+    return value == kUntouched ? "failed" : Format("failed and wrote %g", static_cast<double>(value));
+}
+
+// A value one byte shorter or longer than its type, in the key that is open and in one that another program deleted
+// and made anew behind the open handle's back.
+TEST_F(SettingsStore, FailsTheReadOfAValueOfTheWrongSizeAndLeavesTheCallersValueAlone) {
+    const double three = 3;
+    const std::string_view threeAsDouble(reinterpret_cast<const char*>(&three), sizeof three),
+        threeAsDword("\3\0\0\0", 4);
+    const struct {
+        const char* name;
+        std::string key;
+        const char* valueName;
+        std::string_view three;
+        std::function<std::string(TRESKFX)> read;
+    } kValues[] = {
+        {"a value", kGeneral, "Param4", threeAsDouble,
+         [](TRESKFX fx) { return Outcome<double>([&](double* value) { return TreskFX_GetParameter(fx, 4, value); }); }},
+        {"a preset's value", UserKey(0, 2), "Param4", threeAsDouble,
+         [](TRESKFX fx) {
+             return Outcome<double>([&](double* value) { return TreskFX_Preset_GetParameter(fx, 4, value, 0, 2); });
+         }},
+        {"a preset's type", UserKey(0, 2), "Type", threeAsDword,
+         [](TRESKFX fx) {
+             return Outcome<unsigned>([&](unsigned* type) { return TreskFX_Preset_GetType(fx, 0, 2, type); });
+         }},
+        {"an output's sound mode", kGeneral, "SoundModeOnOutput0", threeAsDword,
+         [](TRESKFX fx) {
+             return Outcome<int>([&](int* sound) { return TreskFX_Preset_GetSoundMode(fx, sound, 0); });
+         }},
+    };
+    for (const auto& v : kValues) {
+        const std::string shorter(v.three.substr(0, v.three.size() - 1)), longer = std::string(v.three) + '\0';
+        for (const bool madeAnew : {false, true}) {
+            for (const std::string& wrong : {shorter, longer}) {
+                SCOPED_TRACE(Format("%s, %u bytes%s", v.name, static_cast<unsigned>(wrong.size()),
+                                    madeAnew ? ", made anew" : ""));
+                Store(v.key, v.valueName, v.three);
+                const UniqueEffect fx = OpenEffect();
+                ASSERT_EQ(v.read(fx.get()), "read 3");
+
+                if (madeAnew) DeleteWholeStore();
+                Store(v.key, v.valueName, wrong);
+                EXPECT_EQ(v.read(fx.get()), "failed");
+                EXPECT_EQ(v.read(OpenEffect().get()), "failed");
+                DeleteWholeStore();
+            }
+        }
+    }
+}
+
 TEST_F(SettingsStore, ReadsChunksAndPropertiesOnlyIntoBuffersThatHoldThem) {
     const UniqueEffect fx = OpenEffect();
     Store(kGeneral, "Chunk2", "abc");
