@@ -46,6 +46,8 @@ TEST(HostProgram, SaysWhatIsWrong) {
         {"--dpi abc", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not abc", 2},
         {"--dpi 12x", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not 12x", 2},
         {"--dpi 0", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not 0", 2},
+        // The least DPI is taken, so the next mistake is the one named.
+        {"--dpi 1 --bogus", "VeltoAudioHost: --bogus is not an option; --help lists them", 2},
         {"ORRA ORRB", "VeltoAudioHost: ORRB is a second layout; give one", 2},
         {"--endpoint 3", "VeltoAudioHost: --endpoint wants an id that begins with {, not 3", 2},
         {"ORRZ", "VeltoAudioHost: ORRZ is neither a layout nor an edition; --help lists them", 1},
