@@ -144,6 +144,34 @@ TEST_F(SettingsStore, AKeyDeletedWhileOpenIsMadeAgainByTheNextWriteAndFollowedBy
     EXPECT_TRUE(StoreKey("Key"));
 }
 
+// The key of a mode that was only read is opened without create, yet a write must still make it again.
+TEST_F(SettingsStore, APresetKeyThatWasOnlyReadIsMadeAgainByTheNextWriteOnceDeleted) {
+    const struct {
+        const char* name;
+        std::function<bool(TRESKFX)> write;
+        const char* valueName;
+        const char* stored;
+    } kWrites[] = {
+        {"a value", [](TRESKFX fx) { return TreskFX_Preset_SetParameter(fx, 8, 20, 0, 2); }, "Param8",
+         "binary 0000000000003440"},
+        {"the type", [](TRESKFX fx) { return TreskFX_Preset_SetType(fx, 0, 2, 5); }, "Type", "dword 5"},
+        {"a property", [](TRESKFX fx) { return TreskFX_Preset_SetProperty(fx, 9, "\x12", 1, 0, 2); }, "Property9",
+         "binary 12"},
+    };
+    for (const auto& write : kWrites) {
+        SCOPED_TRACE(write.name);
+        StoreParameter(UserKey(0, 2), 7, 6);
+        const UniqueEffect fx = OpenEffect();
+        ASSERT_EQ(PresetParameterOf(fx.get(), 7, 0, 2), 6);
+        DeleteWholeStore();
+
+        EXPECT_TRUE(write.write(fx.get()));
+        EXPECT_EQ(Stored(UserKey(0, 2), write.valueName), write.stored);
+        EXPECT_EQ(PresetParameterOf(fx.get(), 7, 0, 2), std::nullopt);
+        DeleteWholeStore();
+    }
+}
+
 // Without the active pair, a panel opened later would show and change another preset than the open ones do.
 TEST_F(SettingsStore, AKeyDeletedWhileOpenGetsTheActivePairBackFromWhoeverUsesItNext) {
     const struct {
@@ -225,6 +253,63 @@ TEST_F(SettingsStore, TakesOnlyEightBytesForAParameter) {
     EXPECT_THAT(values, ElementsAre(-1, 3, -1, -1, -1));
     EXPECT_TRUE(TreskFX_GetParametersArray(fx.get(), ids + 1, values, 1));
     EXPECT_TRUE(TreskFX_GetParametersArray(fx.get(), nullptr, nullptr, 0));
+}
+
+// "read 3", "failed", or "failed and wrote 3" for a read that changed the caller's value all the same.
+template <typename T, typename Read>
+std::string Outcome(Read read) {
+    constexpr T kUntouched = 77;
+    T value = kUntouched;
+    if (read(&value)) return Format("read %g", static_cast<double>(value));
+    return value == kUntouched ? "failed" : Format("failed and wrote %g", static_cast<double>(value));
+}
+
+// A value one byte shorter or longer than its type, in the key that is open and in one that another program deleted
+// and made anew behind the open handle's back.
+TEST_F(SettingsStore, FailsTheReadOfAValueOfTheWrongSizeAndLeavesTheCallersValueAlone) {
+    const double three = 3;
+    const std::string_view threeAsDouble(reinterpret_cast<const char*>(&three), sizeof three),
+        threeAsDword("\3\0\0\0", 4);
+    const struct {
+        const char* name;
+        std::string key;
+        const char* valueName;
+        std::string_view three;
+        std::function<std::string(TRESKFX)> read;
+    } kValues[] = {
+        {"a value", kGeneral, "Param4", threeAsDouble,
+         [](TRESKFX fx) { return Outcome<double>([&](double* value) { return TreskFX_GetParameter(fx, 4, value); }); }},
+        {"a preset's value", UserKey(0, 2), "Param4", threeAsDouble,
+         [](TRESKFX fx) {
+             return Outcome<double>([&](double* value) { return TreskFX_Preset_GetParameter(fx, 4, value, 0, 2); });
+         }},
+        {"a preset's type", UserKey(0, 2), "Type", threeAsDword,
+         [](TRESKFX fx) {
+             return Outcome<unsigned>([&](unsigned* type) { return TreskFX_Preset_GetType(fx, 0, 2, type); });
+         }},
+        {"an output's sound mode", kGeneral, "SoundModeOnOutput0", threeAsDword,
+         [](TRESKFX fx) {
+             return Outcome<int>([&](int* sound) { return TreskFX_Preset_GetSoundMode(fx, sound, 0); });
+         }},
+    };
+    for (const auto& v : kValues) {
+        const std::string shorter(v.three.substr(0, v.three.size() - 1)), longer = std::string(v.three) + '\0';
+        for (const bool madeAnew : {false, true}) {
+            for (const std::string& wrong : {shorter, longer}) {
+                SCOPED_TRACE(Format("%s, %u bytes%s", v.name, static_cast<unsigned>(wrong.size()),
+                                    madeAnew ? ", made anew" : ""));
+                Store(v.key, v.valueName, v.three);
+                const UniqueEffect fx = OpenEffect();
+                ASSERT_EQ(v.read(fx.get()), "read 3");
+
+                if (madeAnew) DeleteWholeStore();
+                Store(v.key, v.valueName, wrong);
+                EXPECT_EQ(v.read(fx.get()), "failed");
+                EXPECT_EQ(v.read(OpenEffect().get()), "failed");
+                DeleteWholeStore();
+            }
+        }
+    }
 }
 
 TEST_F(SettingsStore, ReadsChunksAndPropertiesOnlyIntoBuffersThatHoldThem) {

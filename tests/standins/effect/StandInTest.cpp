@@ -165,6 +165,8 @@ TEST_F(EffectProgram, ExplainsItselfAndNamesAWrongArgument) {
         {"--output abc", "VeltoAudioEffect: --output wants a whole number of 0 or more, not abc", 2},
         {"--output 1x", "VeltoAudioEffect: --output wants a whole number of 0 or more, not 1x", 2},
         {"--output -1", "VeltoAudioEffect: --output wants a whole number of 0 or more, not -1", 2},
+        // The least output is taken, so the next mistake is the one named.
+        {"--output 0 --what", "VeltoAudioEffect: --what is not an option; --help lists them", 2},
         {"--endpoint 77 --endpoint", "VeltoAudioEffect: --endpoint wants a value", 2},
     };
     for (const auto& [arguments, message, exitCode] : kCases) {

@@ -4,6 +4,7 @@
 
 #include "panel/ParamIds.h"
 #include "standins/effect/Installer.h"
+#include "standins/host/EffectWatcher.h"
 #include "standins/host/HostWindow.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EffectStore.h"
@@ -13,9 +14,19 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
 using testing::StartsWith;
+
+bool Eventually(const std::function<bool()>& condition) {
+    const ULONGLONG deadline = GetTickCount64() + 30'000;
+    for (PumpMessages(); !condition(); PumpMessages()) {
+        if (GetTickCount64() > deadline) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    }
+    return true;
+}
 
 TEST(LayoutCycle, StaysWithinOneEditionAndOneScale) {
     const std::tuple<const char*, int, const char*> kCases[] = {
@@ -46,6 +57,8 @@ TEST(HostProgram, SaysWhatIsWrong) {
         {"--dpi abc", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not abc", 2},
         {"--dpi 12x", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not 12x", 2},
         {"--dpi 0", "VeltoAudioHost: --dpi wants a whole number of 1 or more, not 0", 2},
+        // The least DPI is taken, so the next mistake is the one named.
+        {"--dpi 1 --bogus", "VeltoAudioHost: --bogus is not an option; --help lists them", 2},
         {"ORRA ORRB", "VeltoAudioHost: ORRB is a second layout; give one", 2},
         {"--endpoint 3", "VeltoAudioHost: --endpoint wants an id that begins with {, not 3", 2},
         {"ORRZ", "VeltoAudioHost: ORRZ is neither a layout nor an edition; --help lists them", 1},
@@ -69,6 +82,38 @@ TEST(HostProgram, NamesTheLibraryWhenThatIsMissing) {
     ChildProcess host("alone\\VeltoAudioHost.exe");
     EXPECT_THAT(host.ReadLine(), Optional(HasSubstr("VeltoAudioQnO.dll is missing")));
     EXPECT_EQ(host.WaitForExit(), 1u);
+}
+
+// A notification comes at once and once more after the catch-up delay, however often the host asks, and then no more:
+// left owed, it would have the panel read the whole store at every notification for ever.
+TEST(EffectWatcher, OwesANotificationOnceAndOnceMoreAfterTheCatchUpDelay) {
+    using Clock = CEffectWatcher::Clock;
+    const PrivateRegistry registry;
+    // Kept open: a handle that closes signals both events.
+    const UniqueEffect other = OpenEffect("APORenderGFX;");
+    TakeSignals();
+    Clock::time_point since = Clock::now();
+    CEffectWatcher watcher("");
+
+    std::vector<uint32_t> taken;
+    const auto take = [&] { return !(taken = watcher.TakeNotifications()).empty(); };
+    // What changed before it listened, and then a change that it heard.
+    for (const uint32_t owed : {PARAM_PRESET_CHANGE_NOTIFICATION, PARAM_PARAMETER_CHANGE_NOTIFICATION}) {
+        SCOPED_TRACE(owed);
+        ASSERT_TRUE(Eventually(take));
+        EXPECT_THAT(taken, ElementsAre(owed));
+        ASSERT_TRUE(Eventually(take));
+        EXPECT_THAT(taken, ElementsAre(owed));
+        EXPECT_GE(Clock::now() - since, CEffectWatcher::kCatchUpDelay);
+
+        EXPECT_FALSE(take());
+        const Clock::time_point dueAgain = Clock::now() + CEffectWatcher::kCatchUpDelay;
+        ASSERT_TRUE(Eventually([&] { return Clock::now() > dueAgain; }));
+        EXPECT_FALSE(take());
+
+        since = Clock::now();
+        TreskFX_SetParameter(other.get(), 4, 41);
+    }
 }
 
 // The panel on the second of two endpoints, which has small headphones plugged in.
@@ -97,15 +142,6 @@ protected:
         std::pair<int, int> modes;
         TreskFX_Preset_GetActive(effect.get(), &modes.first, &modes.second);
         return modes;
-    }
-
-    static bool Eventually(const std::function<bool()>& condition) {
-        const ULONGLONG deadline = GetTickCount64() + 30'000;
-        for (PumpMessages(); !condition(); PumpMessages()) {
-            if (GetTickCount64() > deadline) return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-        }
-        return true;
     }
 
     PrivateRegistry registry;

@@ -23,10 +23,10 @@ def wipe_settings():
     subprocess.run(["wine32", "reg", "delete", r"HKLM\SOFTWARE\Tresk Audio", "/f"], capture_output=True, check=False)
 
 
-def expect_same_picture(first, second):
+def expect_same_picture(first, second, after):
     xdotool("mousemove", 0, 0)
     try:
-        wait_until("both panels show the same", lambda: first.picture() == second.picture())
+        wait_until(f"both panels show the same after {after}", lambda: first.picture() == second.picture())
     except AssertionError as failure:
         failure.add_note(keep_pictures(first, second))
         raise
@@ -87,7 +87,8 @@ def try_movies(panel, effect, follower):
         # Until then the other panel could match a picture that still shows the settings before the step.
         xdotool("mousemove", 0, 0)
         wait_until("the clicking panel shows the step", lambda: clicker.picture() != before)
-        expect_same_picture(clicker, other)
+        who = "the first panel" if clicker is panel else "the follower"
+        expect_same_picture(clicker, other, f"{who}'s {' and '.join(control for control, _ in clicks)}")
 
 
 def collapse(panel, layout, corner):
