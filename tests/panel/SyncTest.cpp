@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "standins/effect/BuiltInPresets.h"
 #include "support/Security.h"
 #include "tests/support/PanelFixture.h"
 
@@ -128,9 +129,47 @@ TEST_F(Sync, TheNotificationReadsBackAndTellsTheHostOfWhatChanged) {
                             AutomationCall{TP_PARAMETER_RELEASED, 84, 80}));
     EXPECT_EQ(Value(PARAM_VELTO_BASS_INTENSITY), 55);
     EXPECT_EQ(Value(PARAM_LEVELLER_ACTIVE), 0);
-    // What cannot be read is not written either.
-    Set(PARAM_VELTO_BASS_INTENSITY, 10);
+}
+
+// Another program, a damaged import or a disk error may leave a value that is no number. The next change replaces it.
+TEST_F(Sync, AChangeReplacesAStoredValueThatIsNoNumber) {
+    const std::string settings = kGeneral, preset = UserKey(kInternal, kMusic);
+    const struct {
+        const std::string& key;
+        double damaged;
+    } cases[] = {{settings, NAN}, {settings, INFINITY}, {settings, -INFINITY},
+                 {preset, NAN},   {preset, INFINITY},   {preset, -INFINITY}};
+    int bass = 30;
+    for (const auto& [key, damaged] : cases) {
+        SCOPED_TRACE(testing::Message() << key << " holds " << damaged);
+        ::StoreParameter(key, 4, damaged);
+        Open();
+        Set(PARAM_VELTO_BASS_INTENSITY, ++bass);
+        EXPECT_THAT(Messages(), ElementsAre(Format("parameter 4=%d", bass)));
+        EXPECT_EQ(StoredParameter(settings, 4), bass);
+        EXPECT_EQ(StoredParameter(preset, 4), bass);
+        EXPECT_EQ(Value(PARAM_VELTO_BASS_INTENSITY), bass);
+    }
+}
+
+TEST_F(Sync, AValueThatCannotBeReadIsNotWritten) {
+    // Neither the active preset nor its defaults hold the bass.
+    const CVeltoAudioPresetSet all = MakeBuiltInPresets();
+    CVeltoAudioPresetSet kept;
+    kept.Header() = all.Header();
+    for (const auto& preset : all.Presets()) {
+        CVeltoAudioPreset copy = *preset;
+        copy.RemoveParameter(4);
+        kept.AddPresetCopy(copy);
+    }
+    ASSERT_TRUE(kept.SaveDefaultToEffect(kProductAudio));
+    RegDeleteValueA(StoreKey(UserKey(kInternal, kMusic)).get(), "Param4");
+    Open();
+    Messages();
+    const auto before = WholeStore();
+    Set(PARAM_VELTO_BASS_INTENSITY, 41);
     EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(WholeStore(), before);
 }
 
 TEST_F(Sync, TheCurveFollowsABandFromEitherSide) {
