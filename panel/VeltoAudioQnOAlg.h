@@ -148,6 +148,8 @@ private:
     std::string_view GetModeName(int output, int sound) const;
     // True when the pair or its type is another than the one remembered.
     bool RememberActivePreset();
+    // Clears the undo history when the pair is another.
+    void RememberActiveModes(int output, int sound);
     void OnActivePresetChanged();
     bool OnSoundModePressed(int button);
     bool SelectSoundMode(int button, bool effectOff);
