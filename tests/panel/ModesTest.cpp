@@ -1,7 +1,6 @@
 #include <set>
 
 #include "panel/CodecSpeakerSize.h"
-#include "standins/effect/BuiltInPresets.h"
 #include "tests/support/PanelFixture.h"
 
 using namespace testing;
@@ -55,13 +54,7 @@ protected:
     }
     // Registers the built-in presets without those that the predicate picks.
     static void RemoveDefaults(auto unwanted) {
-        const CVeltoAudioPresetSet all = MakeBuiltInPresets();
-        CVeltoAudioPresetSet kept;
-        kept.Header() = all.Header();
-        for (const auto& preset : all.Presets()) {
-            if (!unwanted(*preset)) kept.AddPresetCopy(*preset);
-        }
-        ASSERT_TRUE(kept.SaveDefaultToEffect(kProductAudio));
+        RegisterDefaults([&](const CVeltoAudioPreset& preset) { return !unwanted(preset); });
     }
     // The output modes that have been broadcast under that name and not yet dispatched.
     std::vector<int> TakeBroadcasts(const char* name) {

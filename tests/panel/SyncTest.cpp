@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "standins/effect/BuiltInPresets.h"
 #include "support/Security.h"
 #include "tests/support/PanelFixture.h"
 
@@ -189,15 +188,10 @@ TEST_F(Sync, AChangeReplacesAStoredValueThatIsNoNumber) {
 
 TEST_F(Sync, AValueThatCannotBeReadIsNotWritten) {
     // Neither the active preset nor its defaults hold the bass.
-    const CVeltoAudioPresetSet all = MakeBuiltInPresets();
-    CVeltoAudioPresetSet kept;
-    kept.Header() = all.Header();
-    for (const auto& preset : all.Presets()) {
-        CVeltoAudioPreset copy = *preset;
-        copy.RemoveParameter(4);
-        kept.AddPresetCopy(copy);
-    }
-    ASSERT_TRUE(kept.SaveDefaultToEffect(kProductAudio));
+    RegisterDefaults([](CVeltoAudioPreset& preset) {
+        preset.RemoveParameter(4);
+        return true;
+    });
     RegDeleteValueA(StoreKey(UserKey(kInternal, kMusic)).get(), "Param4");
     Open();
     Messages();
