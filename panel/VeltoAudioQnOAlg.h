@@ -124,8 +124,9 @@ private:
     void ReadParamFromEffect(const EffectLink& link, bool useDefaults);
     // Tells the host when that changes the parameter.
     void ShowEffectValue(uint32_t param, double effectValue);
-    // Nothing for a value that is missing or not finite.
+    // Nothing for a value that is missing; the first also nothing for one that is not finite, which is never shown.
     std::optional<double> ReadEffectValue(unsigned id, int output = kActiveMode, int sound = kActiveMode) const;
+    std::optional<double> ReadHeldValue(unsigned id, int output = kActiveMode, int sound = kActiveMode) const;
 
     // VeltoAudioQnOAlg_Types.cpp
     void InitPresetTypes();
@@ -147,6 +148,8 @@ private:
     std::string_view GetModeName(int output, int sound) const;
     // True when the pair or its type is another than the one remembered.
     bool RememberActivePreset();
+    // Clears the undo history when the pair is another.
+    void RememberActiveModes(int output, int sound);
     void OnActivePresetChanged();
     bool OnSoundModePressed(int button);
     bool SelectSoundMode(int button, bool effectOff);

@@ -40,15 +40,24 @@ std::string_view CVeltoAudioQnOAlg::GetModeName(int output, int sound) const {
 // What cannot be read stays as it was.
 bool CVeltoAudioQnOAlg::RememberActivePreset() {
     const ActivePreset before = m_active;
-    TreskFX_Preset_GetActive(m_effect.get(), &m_active.output, &m_active.sound);
+    int output = m_active.output, sound = m_active.sound;
+    TreskFX_Preset_GetActive(m_effect.get(), &output, &sound);
+    RememberActiveModes(output, sound);
     RememberActiveType();
     return m_active != before;
 }
 
+// Whichever way the switch came, by a button, the host or the effect, an undo would write the values of the preset
+// before into this one.
+void CVeltoAudioQnOAlg::RememberActiveModes(int output, int sound) {
+    if (output == m_active.output && sound == m_active.sound) return;
+    m_active.output = output;
+    m_active.sound = sound;
+    if (GetGUI()) GetGUI()->ClearUndoHistory();
+}
+
 void CVeltoAudioQnOAlg::OnActivePresetChanged() {
     if (!RememberActivePreset()) return;
-    // An undo would write the values of the preset before into this one.
-    if (GetGUI()) GetGUI()->ClearUndoHistory();
     RefreshStatus();
     ApplyPresetTypeToParams();
     ReadAllParamsFromEffect(false);
@@ -79,7 +88,9 @@ bool CVeltoAudioQnOAlg::SelectSoundMode(int button, bool effectOff) {
     ApplyPresetTypeToParams();
 
     // A new output is left for the preset notification to find, which then refreshes the status too.
-    TreskFX_Preset_GetActive(m_effect.get(), nullptr, &m_active.sound);
+    int active = m_active.sound;
+    TreskFX_Preset_GetActive(m_effect.get(), nullptr, &active);
+    RememberActiveModes(m_active.output, active);
     RememberActiveType();
     return accepted;
 }

@@ -63,19 +63,23 @@ bool CVeltoAudioQnOAlg::RunEffectAction(uint32_t param, double value) {
     }
 }
 
-// Reads first, so that a value which the effect holds already costs no write and no message.
+// Reads first, so that a value which the effect holds already costs no write and no message. A held value that is no
+// number differs from every value, so a change replaces it.
 void CVeltoAudioQnOAlg::WriteParamToEffect(uint32_t param, double value) {
     const std::optional<unsigned> id = FindEffectId(param);
-    const std::optional<double> held = id ? ReadEffectValue(*id) : std::nullopt;
+    const std::optional<double> held = id ? ReadHeldValue(*id) : std::nullopt;
     if (held && *held != value) TreskFX_Preset_SetParameter(m_effect.get(), *id, value, kActiveMode, kActiveMode);
 }
 
-std::optional<double> CVeltoAudioQnOAlg::ReadEffectValue(unsigned id, int output, int sound) const {
+std::optional<double> CVeltoAudioQnOAlg::ReadHeldValue(unsigned id, int output, int sound) const {
     double value = 0;
-    if (!TreskFX_Preset_GetParameter(m_effect.get(), id, &value, output, sound) || !std::isfinite(value)) {
-        return std::nullopt;
-    }
+    if (!TreskFX_Preset_GetParameter(m_effect.get(), id, &value, output, sound)) return std::nullopt;
     return value;
+}
+
+std::optional<double> CVeltoAudioQnOAlg::ReadEffectValue(unsigned id, int output, int sound) const {
+    const std::optional<double> value = ReadHeldValue(id, output, sound);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 void CVeltoAudioQnOAlg::ReadAllParamsFromEffect(bool useDefaults) {

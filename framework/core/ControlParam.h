@@ -109,7 +109,7 @@ public:
     // As UpdateValueString last rendered it.
     void GetValueString(std::string& text) const;
     // What a user typed: a number, perhaps with "k" for thousands or the unit, or the text that a state is shown as.
-    // The result lies on the scale.
+    // The result is the value of a whole state.
     std::optional<double> TextToRealWorld(std::string_view text) const;
 
     // kChangePending asks the GUI's idle work to redraw the controls and then to call OnParamAcknowledged.
@@ -159,6 +159,8 @@ private:
     void SetScale(std::string_view type, const TTScaleFunctionsMap& scales, double minimum, double maximum,
                   double resolution);
     std::optional<double> ReadValue(const tqXML::CXMLElement& element) const;
+    // The value of the whole state nearest to that value, limited to the scale.
+    double NearestStateValue(double realWorld) const;
 
     std::string m_name;
     std::string m_label;

@@ -38,6 +38,11 @@ void sCONTROL_PARAM::TranslateValueString(double state, std::string& text) const
     if (m_display) m_display(state, StateToRealWorld(state), text);
 }
 
+// A value is shown to the precision of its scale's steps, so one between two states would be shown as another.
+double sCONTROL_PARAM::NearestStateValue(double realWorld) const {
+    return StateToRealWorld(std::floor(RealWorldToState(LimitRealWorld(realWorld)) + 0.5));
+}
+
 std::optional<double> sCONTROL_PARAM::TextToRealWorld(std::string_view text) const {
     const std::string typed = Normalise(text);
     const std::string units = Normalise(m_units);
@@ -47,7 +52,7 @@ std::optional<double> sCONTROL_PARAM::TextToRealWorld(std::string_view text) con
 
     const std::optional<double> number = ParseTypedNumber(text);
     std::optional<double> nearest;
-    if (number) nearest = LimitRealWorld(*number);
+    if (number) nearest = NearestStateValue(*number);
     if ((number && ValidateRealWorld(*number)) || GetNumStates() > kMaxNamedStates) return nearest;
 
     // A display function may show names, or numbers other than the values, such as their negatives.

@@ -288,7 +288,7 @@ TEST_F(Equaliser, WithFiveBandsOnlyTheOuterOnesPassAndEachHasItsRange) {
     }
 }
 
-TEST_F(Equaliser, TypedValuesOfTheFirstFiveBandsSnapToAState) {
+TEST_F(Equaliser, TypedValuesOfEveryBandSnapToAState) {
     const auto typed = [&](int band, uint32_t field, const char* text) {
         double value = -1;
         const bool accepted = full.TranslateTextToRealWorld(BandParam(band, field), text, value);
@@ -303,7 +303,8 @@ TEST_F(Equaliser, TypedValuesOfTheFirstFiveBandsSnapToAState) {
     for (const char* text : {"15", "23000", "-5", "loud", "20o0", "", "1e300"})
         EXPECT_EQ(typed(0, PARAM_BAND_1_FREQ, text), -1);
     EXPECT_EQ(typed(0, PARAM_BAND_1_Q, "7"), -1);
-    EXPECT_EQ(typed(5, PARAM_BAND_1_FREQ, "1000"), 1000);
+    // The upper bands go by the framework's reading, which puts a value on a state too.
+    EXPECT_EQ(typed(5, PARAM_BAND_1_FREQ, "1000"), typed(0, PARAM_BAND_1_FREQ, "1000"));
     EXPECT_EQ(typed(0, PARAM_BAND_1_GAIN, "-2.5"), -2.5);
 }
 

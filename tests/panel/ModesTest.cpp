@@ -1,7 +1,6 @@
 #include <set>
 
 #include "panel/CodecSpeakerSize.h"
-#include "standins/effect/BuiltInPresets.h"
 #include "tests/support/PanelFixture.h"
 
 using namespace testing;
@@ -55,13 +54,7 @@ protected:
     }
     // Registers the built-in presets without those that the predicate picks.
     static void RemoveDefaults(auto unwanted) {
-        const CVeltoAudioPresetSet all = MakeBuiltInPresets();
-        CVeltoAudioPresetSet kept;
-        kept.Header() = all.Header();
-        for (const auto& preset : all.Presets()) {
-            if (!unwanted(*preset)) kept.AddPresetCopy(*preset);
-        }
-        ASSERT_TRUE(kept.SaveDefaultToEffect(kProductAudio));
+        RegisterDefaults([&](const CVeltoAudioPreset& preset) { return !unwanted(preset); });
     }
     // The output modes that have been broadcast under that name and not yet dispatched.
     std::vector<int> TakeBroadcasts(const char* name) {
@@ -222,6 +215,46 @@ TEST_F(Modes, UndoDoesNotCarryAValueOverToAnotherOutput) {
     host->SetState(PARAM_PRESET_CHANGE_NOTIFICATION, 1);
     host->Key('Z', TP_MODIFIER_PRIMARY);
     EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(Modes, TheHostsSwitchLeavesNoHistoryForTheOtherMode) {
+    const struct {
+        uint32_t there, back;
+        DWORD guiType;
+    } switches[] = {{PARAM_SOUND_MODE_MOVIES, PARAM_SOUND_MODE_MUSIC, 0},
+                    // With the codec's object the panel switches the output itself.
+                    {PARAM_OUTPUT_MODE_SIZE_LARGE, PARAM_OUTPUT_MODE_SIZE_SMALL, 0x100}};
+    const SizeObject driver;
+    for (const auto& [there, back, guiType] : switches) {
+        SCOPED_TRACE(there);
+        Configure("VeltoAudioGUIType", guiType);
+        SwitchTo(kSmallHeadphones, kMusic);
+        Open();
+        // Leaves a step to undo and one to redo.
+        const auto twoStepsAndUndo = [&] {
+            for (const int notches : {1, 2}) host->Wheel(Centre("Bass"), notches);
+            host->Key('Z', TP_MODIFIER_PRIMARY);
+            Messages();
+        };
+        const auto historyDoesNothing = [&] {
+            const auto before = WholeStore();
+            host->Key('Z', TP_MODIFIER_PRIMARY);
+            host->Key('Y', TP_MODIFIER_PRIMARY);
+            EXPECT_THAT(Messages(), IsEmpty());
+            EXPECT_EQ(WholeStore(), before);
+        };
+        twoStepsAndUndo();
+        host->SetState(there, 1);
+        EXPECT_NE(ActivePair(), "1,1");
+        Messages();
+        historyDoesNothing();
+
+        twoStepsAndUndo();
+        host->SetState(back, 1);
+        EXPECT_EQ(ActivePair(), "1,1");
+        Messages();
+        historyDoesNothing();
+    }
 }
 
 TEST_F(Modes, ThePresetNotificationFollowsANewOutput) {

@@ -99,6 +99,41 @@ TEST_F(Sync, AFrequencyMayBeTypedWithTheUnitThatItsFieldShows) {
     EXPECT_EQ(UserValue(8), 6500);
 }
 
+// A typed value goes to the nearest state, as the knob would put it, so that the field shows what is stored and sent.
+TEST_F(Sync, ATypedValueIsShownAsItIsStored) {
+    // Band frequencies have 1000 logarithmic states from 16 Hz to 22 kHz.
+    const auto frequencyOf = [](int state) { return 16 * std::pow(1375, state / 1000.0); };
+    const struct {
+        const char* control;
+        const wchar_t* typed;
+        unsigned id;
+        const char* shown;
+        double stored;
+    } cases[] = {
+        {"Bass", L"12.7", 4, "13", 13},
+        {"Bass", L"20,2", 4, "20", 20},
+        {"Bass", L"140", 4, "100", 100},
+        {"Band 1 Freq", L"1000", 41, "998", frequencyOf(572)},
+        {"Band 1 Freq", L"100", 41, "100", frequencyOf(254)},
+        {"Band 6 Freq", L"1000", 91, "998", frequencyOf(572)},
+        {"Band 6 Freq", L"1.5 kHz", 91, "1496", frequencyOf(628)},
+        {"Band 6 Freq", L"22000", 91, "22000", 22000},
+        {"Band 6 Gain", L"-3.27", 92, "-3.3", -3.3},
+    };
+    Open();
+    for (const auto& [control, typed, id, shown, stored] : cases) {
+        SCOPED_TRACE(testing::Message() << control << " typed " << typed);
+        const TURect<short> field = Control(control).GetParamDataVec()->front().GetValueWin()->GetDrawableRect();
+        host->DoubleClick({int16_t((field.left + field.right) / 2), int16_t((field.top + field.bottom) / 2)});
+        host->Type(typed);
+        host->Key(VK_RETURN);
+        host->Idle();
+        EXPECT_EQ(Control(control).GetValueWinText(0), shown);
+        EXPECT_THAT(UserValue(id), Optional(DoubleNear(stored, 1e-9)));
+        EXPECT_THAT(Messages(), ElementsAre(Format("parameter %u=%g", id, stored)));
+    }
+}
+
 TEST_F(Sync, TheHostsEndpointChoosesTheStoreAndTheStatus) {
     ScriptedEndpoint& second = audio.AddEndpoint();
     PrepareEndpoint(speakers.Id());
@@ -128,9 +163,42 @@ TEST_F(Sync, TheNotificationReadsBackAndTellsTheHostOfWhatChanged) {
                             AutomationCall{TP_PARAMETER_RELEASED, 84, 80}));
     EXPECT_EQ(Value(PARAM_VELTO_BASS_INTENSITY), 55);
     EXPECT_EQ(Value(PARAM_LEVELLER_ACTIVE), 0);
-    // What cannot be read is not written either.
-    Set(PARAM_VELTO_BASS_INTENSITY, 10);
+}
+
+// Another program, a damaged import or a disk error may leave a value that is no number. The next change replaces it.
+TEST_F(Sync, AChangeReplacesAStoredValueThatIsNoNumber) {
+    const std::string settings = kGeneral, preset = UserKey(kInternal, kMusic);
+    const struct {
+        const std::string& key;
+        double damaged;
+    } cases[] = {{settings, NAN}, {settings, INFINITY}, {settings, -INFINITY},
+                 {preset, NAN},   {preset, INFINITY},   {preset, -INFINITY}};
+    int bass = 30;
+    for (const auto& [key, damaged] : cases) {
+        SCOPED_TRACE(testing::Message() << key << " holds " << damaged);
+        ::StoreParameter(key, 4, damaged);
+        Open();
+        Set(PARAM_VELTO_BASS_INTENSITY, ++bass);
+        EXPECT_THAT(Messages(), ElementsAre(Format("parameter 4=%d", bass)));
+        EXPECT_EQ(StoredParameter(settings, 4), bass);
+        EXPECT_EQ(StoredParameter(preset, 4), bass);
+        EXPECT_EQ(Value(PARAM_VELTO_BASS_INTENSITY), bass);
+    }
+}
+
+TEST_F(Sync, AValueThatCannotBeReadIsNotWritten) {
+    // Neither the active preset nor its defaults hold the bass.
+    RegisterDefaults([](CVeltoAudioPreset& preset) {
+        preset.RemoveParameter(4);
+        return true;
+    });
+    RegDeleteValueA(StoreKey(UserKey(kInternal, kMusic)).get(), "Param4");
+    Open();
+    Messages();
+    const auto before = WholeStore();
+    Set(PARAM_VELTO_BASS_INTENSITY, 41);
     EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(WholeStore(), before);
 }
 
 TEST_F(Sync, TheCurveFollowsABandFromEitherSide) {

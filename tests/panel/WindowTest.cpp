@@ -164,6 +164,33 @@ TEST_F(PanelWindow, EachStepOfAMarkerDragLeavesWhatAWholeRepaintShows) {
     }
 }
 
+// As when the view button swaps the layout while the marker is held.
+TEST_F(PanelWindow, AGUIDeletedInADragEndsTheGestureOfEveryParameterThatItTouched) {
+    Open();
+    const uint32_t frequency = BandParam(4, PARAM_BAND_1_FREQ), gain = BandParam(4, PARAM_BAND_1_GAIN);
+    const auto [h, v] = Centre("Band 5 Marker");
+    host->MouseDown({h, v});
+    host->MouseMove({int16_t(h + 20), int16_t(v - 20)});
+    const auto opcodesOf = [](const std::vector<AutomationCall>& calls, uint32_t param) {
+        std::vector<long> opcodes;
+        for (const AutomationCall& call : calls) {
+            if (call.parameter == param && call.opcode != TP_PARAMETER_VALUE) opcodes.push_back(call.opcode);
+        }
+        return opcodes;
+    };
+    const std::vector<AutomationCall> dragged = host->TakeAutomation();
+    for (const uint32_t param : {frequency, gain}) {
+        EXPECT_THAT(opcodesOf(dragged, param), ElementsAre(TP_PARAMETER_TOUCHED)) << param;
+    }
+
+    host->OpenGUI();
+    host->MouseUp({h, v});
+    const std::vector<AutomationCall> ended = host->TakeAutomation();
+    for (const uint32_t param : {frequency, gain}) {
+        EXPECT_THAT(opcodesOf(ended, param), ElementsAre(TP_PARAMETER_RELEASED)) << param;
+    }
+}
+
 TEST_F(PanelWindow, TheRightButtonIsIgnoredAndALinkShowsAHand) {
     Open();
     host->MouseDown(Centre("Movies"));

@@ -7,6 +7,7 @@
 #include "framework/gui/StandardGUI.h"
 #include "panel/ParamIds.h"
 #include "panel/UnicodeText.h"
+#include "standins/effect/BuiltInPresets.h"
 #include "support/Encoding.h"
 #include "tests/support/EffectStore.h"
 #include "tests/support/PluginHost.h"
@@ -94,6 +95,17 @@ protected:
         Messages();
     }
     std::vector<std::string> Messages() { return effect->TakeMessages(); }
+    // Registers the built-in presets as `edit` leaves them, without those for which it answers false.
+    static void RegisterDefaults(auto edit) {
+        const CVeltoAudioPresetSet all = MakeBuiltInPresets();
+        CVeltoAudioPresetSet kept;
+        kept.Header() = all.Header();
+        for (const auto& preset : all.Presets()) {
+            CVeltoAudioPreset copy = *preset;
+            if (edit(copy)) kept.AddPresetCopy(std::move(copy));
+        }
+        ASSERT_TRUE(kept.SaveDefaultToEffect(kProductAudio));
+    }
     static void Configure(const char* name, DWORD value) { SetDWord(StoreKey(kGeneral).get(), name, value); }
 
     ScriptedCoreAudio audio;

@@ -162,13 +162,18 @@ TEST_F(ControlParam, TypedTextGivesTheNearestValueOnTheScale) {
         const char* text;
         std::optional<double> realWorld;
     } cases[] = {
-        {kGain, " +1.25 ", 1.25},
+        {kGain, " +1.26 ", 1.3},
         {kGain, "-3,5 DB", -3.5},
+        {kGain, "1.27", 1.3},
+        {kGain, "-1.23", -1.2},
         {kGain, "100", 9},
-        {kFrequency, "1.1 kHz", 1100},
+        // Four decades in 1000 states: 2.04 decades above 10 Hz is state 510.
+        {kFrequency, "1.1 kHz", 10 * std::pow(10, 2.04)},
+        {kFrequency, "1 kHz", 1000},
         {kFrequency, "-5", 10},
         {kAction, " hARD", 1},
         {kAction, "0.7", 1},
+        {kAction, "0.3", 0},
         // Shown without its sign, and understood with or without.
         {kRange, "45", -45},
         {kRange, "-45", -45},
@@ -187,7 +192,7 @@ TEST_F(ControlParam, TypedTextGivesTheNearestValueOnTheScale) {
     for (const auto& c : cases) {
         double realWorld = 777;
         EXPECT_EQ(algorithm.TranslateTextToRealWorld(c.param, c.text, realWorld), c.realWorld ? 1 : 0) << c.text;
-        EXPECT_EQ(realWorld, c.realWorld.value_or(777)) << c.text;
+        EXPECT_NEAR(realWorld, c.realWorld.value_or(777), 1e-9) << c.text;
     }
 }
 

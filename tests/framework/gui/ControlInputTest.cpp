@@ -171,7 +171,7 @@ TEST_F(ControlInput, TypedTextIsCommittedOrDropped) {
         uint32_t endKey;
         double value;
     } cases[] = {{L"42", VK_RETURN, 42},
-                 {L"12,5 dB", VK_TAB, 12.5},
+                 {L"12,4 dB", VK_TAB, 12},
                  {L"999", VK_RETURN, 120},
                  {L"42", VK_ESCAPE, 60},
                  {L"loud", VK_RETURN, 60},
