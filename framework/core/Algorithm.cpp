@@ -1,8 +1,12 @@
 #include "framework/core/Algorithm.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
+#include "framework/core/Shield.h"
+#include "framework/core/XMLTreeBuilder.h"
+#include "support/Text.h"
 #include "support/Trace.h"
 
 using tqXML::CXMLElement;
@@ -13,6 +17,17 @@ namespace {
 constexpr short kBaseResourceId = 1000;
 constexpr short kPluginResourceId = 1001;
 
+// The root of a description; nothing when it is missing or malformed. Running out of memory throws, so that it is not
+// taken for a description that is not there.
+std::optional<CXMLElement> ReadDescription(const TTResContainerType& resources, std::string_view type, short id) {
+    const std::span<const uint8_t> bytes = resources.GetResource(type, id);
+    CXMLElement root;
+    const long parsed = bytes.empty() ? kErrResourceNotFound : tqXML::ParseXML(AsText(bytes), root);
+    if (parsed == kErrOutOfMemory) throw std::bad_alloc();
+    if (parsed) return std::nullopt;
+    return root;
+}
+
 }  // namespace
 
 cALGORITHM::cALGORITHM(const TreskComponentInfo& component, TTResContainerType* resources)
@@ -22,31 +37,35 @@ cALGORITHM::~cALGORITHM() = default;
 
 long cALGORITHM::FinishCreate() {
     if (!m_resources) return kErrNoResContainer;
-    if (const long error = ReadParameters()) {
-        TRACE(kLibraryTraceLevel, "The parameter list cannot be read: %s", TTErrName(error));
-        return error;
-    }
-    if (const auto algorithms = m_resources->ReadXML("XALG", kPluginResourceId)) {
-        ReadFromXML(&algorithms->Child("cALGORITHM"));
-    }
-    if (const auto info = m_resources->ReadXML("XINF", kBaseResourceId)) m_info.ReadFromXML(&*info);
-    for (const short id : {kBaseResourceId, kPluginResourceId}) {
-        if (const auto definitions = m_resources->ReadXML("XCLI", id)) m_processCode.ReadFromXML(&*definitions);
-    }
-    SelectProcessCode();
+    return Shielded([this] {
+        if (const long error = ReadParameters()) {
+            TRACE(kLibraryTraceLevel, "The parameter list cannot be read: %s", TTErrName(error));
+            return error;
+        }
+        if (const auto algorithms = ReadDescription(*m_resources, "XALG", kPluginResourceId)) {
+            ReadFromXML(&algorithms->Child("cALGORITHM"));
+        }
+        if (const auto info = ReadDescription(*m_resources, "XINF", kBaseResourceId)) m_info.ReadFromXML(&*info);
+        for (const short id : {kBaseResourceId, kPluginResourceId}) {
+            if (const auto definitions = ReadDescription(*m_resources, "XCLI", id)) {
+                m_processCode.ReadFromXML(&*definitions);
+            }
+        }
+        SelectProcessCode();
 
-    FinishCreateSelf();
-    const long result = InitData();
-    for (sCONTROL_PARAM& param : m_params) {
-        param.CopySetup(kSetupA, kSetupB);
-        param.UpdateValueString(m_activeSetup);
-    }
-    return result;
+        FinishCreateSelf();
+        const long result = InitData();
+        for (sCONTROL_PARAM& param : m_params) {
+            param.CopySetup(kSetupA, kSetupB);
+            param.UpdateValueString(m_activeSetup);
+        }
+        return result;
+    });
 }
 
 long cALGORITHM::ReadParameters() {
     if (m_resources->GetResource("XPRM", kBaseResourceId).empty()) return kErrResourceNotFound;
-    const std::optional<CXMLElement> list = m_resources->ReadXML("XPRM", kBaseResourceId);
+    const std::optional<CXMLElement> list = ReadDescription(*m_resources, "XPRM", kBaseResourceId);
     if (!list) return kErrBadXML;
 
     SParamVocabulary vocabulary{StandardScaleFunctions(), StandardDisplayFunctions(), StandardParamExtensions()};

@@ -141,7 +141,8 @@ public:
     virtual long SaveToPresetSelf(tqXML::CXMLElement* element, EPluginSetup setup);
     virtual long SaveToPresetSelf(CPresetInfo* preset, EPluginSetup setup);
     // There is one chunk: both setups with their names, which one is active, and the DontSaveToPreset parameters, which
-    // come back without their hook. One that is damaged or foreign gives kErrBadData and changes nothing.
+    // come back without their hook. One that is damaged or foreign gives kErrBadData and changes nothing, and so does
+    // a lack of memory, with kErrOutOfMemory; only a hook that throws while the values go in can leave some of them.
     virtual unsigned long GetNumChunks();
     virtual long SetChunk(unsigned index, const char* data, unsigned long size);
     // The base makes the same chunk for a preset as for a whole project.
@@ -173,7 +174,7 @@ public:
     // Life cycle.
 
     // Reads the descriptions, runs InitDataSelf, and starts setup B as a copy of A. Without a readable parameter list
-    // it answers an error code and runs no hook; the algorithm can then only be disposed.
+    // it answers an error code and runs no hook; the algorithm can then only be disposed, as after kErrOutOfMemory.
     long FinishCreate();
     long InitData();
     long InitProcessCode();
@@ -227,13 +228,15 @@ public:
     // Setups. Only savable parameters differ between them: the others, and the disabled modes, follow a switch.
 
     EPluginSetup GetActiveSetup() const;
-    // False when that setup is active already or is neither A nor B.
+    // These three end a failure, such as a lack of memory, with a trace line instead of an exception. The first is
+    // false when that setup is active already or is neither A nor B, or when the switch failed before it began.
     bool ChangeActiveSetup(EPluginSetup setup);
     void CopySetup(EPluginSetup from, EPluginSetup to);
     const std::string& GetSetupName(EPluginSetup setup) const;
     void SetSetupName(const std::string& name, EPluginSetup setup);
     // One setup's values. The type "setA" or "setB" names the setup; any other means the active one. The buffer takes
-    // GetSetupBufferSize bytes, which is less than a chunk; on loading it may be longer. Refusal as for SetChunk.
+    // GetSetupBufferSize bytes, which is less than a chunk; on loading it may be longer. Refusal as for SetChunk; a
+    // save that fails leaves the buffer as it was.
     long SaveSetupToBuffer(char* buffer, TCFourCC type);
     long LoadSetupFromBuffer(const long* buffer, TCFourCC type, long size);
     long GetSetupBufferSize() const;

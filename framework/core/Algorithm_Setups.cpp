@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "framework/core/Algorithm.h"
+#include "framework/core/Shield.h"
 
 EPluginSetup cALGORITHM::GetActiveSetup() const { return m_activeSetup; }
 
@@ -35,8 +36,8 @@ void cALGORITHM::ApplyValues(std::span<const SParamValue> values, EPluginSetup s
 
 bool cALGORITHM::ChangeActiveSetup(EPluginSetup setup) {
     if (!IsSetup(setup) || setup == m_activeSetup) return false;
-    Activate(setup, CaptureValues(setup));
-    return true;
+    ShieldedOrEmpty([&] { Activate(setup, CaptureValues(setup)); });
+    return m_activeSetup == setup;
 }
 
 EPluginSetup cALGORITHM::ToggleActiveSetup(EPluginSetup setup) {
@@ -62,15 +63,19 @@ void cALGORITHM::CopySetup(EPluginSetup from, EPluginSetup to) {
     from = Resolve(from);
     to = Resolve(to);
     if (from == to) return;
-    ApplyValues(CaptureValues(from), to);
-    CopySetupSelf(from, to);
-    SetSetupName(m_setupNames[from], to);
+    ShieldedOrEmpty([&] {
+        ApplyValues(CaptureValues(from), to);
+        CopySetupSelf(from, to);
+        SetSetupName(m_setupNames[from], to);
+    });
 }
 
 const std::string& cALGORITHM::GetSetupName(EPluginSetup setup) const { return m_setupNames[Resolve(setup)]; }
 
 void cALGORITHM::SetSetupName(const std::string& name, EPluginSetup setup) {
     setup = Resolve(setup);
-    m_setupNames[setup] = name;
-    Broadcaster()->SetupTitleChanged(setup, m_setupNames[setup].c_str());
+    ShieldedOrEmpty([&] {
+        m_setupNames[setup] = name;
+        Broadcaster()->SetupTitleChanged(setup, m_setupNames[setup].c_str());
+    });
 }

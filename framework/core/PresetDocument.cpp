@@ -182,5 +182,6 @@ long ReadPresetsFile(const tqFM::TCStPath& path, EMenuItemType section, CPresets
 
 long WritePresetsFile(const tqFM::TCStPath& path, std::span<const CPresetInfo> presets) {
     const std::string document = tqXML::WriteXML(WritePresetTree(presets));
+    if (document.empty()) return kErrOutOfMemory;
     return WriteWholeFile(path.Text(), AsBytes(document)) ? kNoError : kErrFileWrite;
 }

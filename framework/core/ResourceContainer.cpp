@@ -42,10 +42,12 @@ HINSTANCE TTResContainerType::GetInstance() const { return m_module; }
 
 std::span<const uint8_t> TTResContainerType::GetResource(std::string_view type, long id) const {
     if (id < 0 || id > MAXWORD) return {};
-    const HRSRC resource = FindResourceA(m_module, MAKEINTRESOURCEA(id), std::string(type).c_str());
-    const void* bytes = resource ? LockResource(LoadResource(m_module, resource)) : nullptr;
-    if (!bytes) return {};
-    return {static_cast<const uint8_t*>(bytes), SizeofResource(m_module, resource)};
+    return ShieldedOrEmpty([&]() -> std::span<const uint8_t> {
+        const HRSRC resource = FindResourceA(m_module, MAKEINTRESOURCEA(id), std::string(type).c_str());
+        const void* bytes = resource ? LockResource(LoadResource(m_module, resource)) : nullptr;
+        if (!bytes) return {};
+        return {static_cast<const uint8_t*>(bytes), SizeofResource(m_module, resource)};
+    });
 }
 
 std::optional<tqXML::CXMLElement> TTResContainerType::ReadXML(std::string_view type, long id) const {

@@ -18,11 +18,11 @@ public:
     // For the Win32 calls that load resources themselves, such as LoadStringW.
     HINSTANCE GetInstance() const;
 
-    // The type is a name such as "PNG" or "XPRM". Empty when there is no such resource. Valid while the module is
-    // loaded.
+    // The type is a name such as "PNG" or "XPRM". Empty when there is no such resource, or memory ran out. Valid while
+    // the module is loaded.
     virtual std::span<const uint8_t> GetResource(std::string_view type, long id) const;
 
-    // The root element; nothing when the resource is missing or malformed.
+    // The root element; nothing when the resource is missing or malformed, or memory ran out.
     std::optional<tqXML::CXMLElement> ReadXML(std::string_view type, long id) const;
 
 private:

@@ -17,3 +17,7 @@ long StatusOfCurrentException() noexcept {
     }
     return kErrFailed;
 }
+
+void TraceUnansweredFailure(long status) noexcept {
+    TRACE(kLibraryTraceLevel, "A call of the host that answers no status failed: %s", TTErrName(status));
+}

@@ -23,3 +23,18 @@ long Shielded(const Work& work) noexcept {
         return StatusOfCurrentException();
     }
 }
+
+// Traces the failure of a member that cannot answer it as a status.
+void TraceUnansweredFailure(long status) noexcept;
+
+// The same for an exported member that answers a bool, a pointer, a span or a text, or nothing: a failure answers the
+// empty value (false, null, nothing) and writes a trace line, out of memory included.
+template <typename Work>
+auto ShieldedOrEmpty(const Work& work) noexcept -> decltype(work()) {
+    try {
+        return work();
+    } catch (...) {
+        TraceUnansweredFailure(StatusOfCurrentException());
+        if constexpr (!std::is_void_v<decltype(work())>) return {};
+    }
+}

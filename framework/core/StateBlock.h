@@ -16,6 +16,8 @@ public:
     void PutText(std::string_view text);
 
     std::string Finish(TCFourCC kind, TCFourCC pluginType) const;
+    // What Finish gives for a body of that many bytes.
+    static constexpr size_t FinishedSize(size_t bodySize) { return 4 * sizeof(uint32_t) + bodySize; }
 
 private:
     std::string m_body;

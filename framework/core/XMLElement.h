@@ -84,7 +84,7 @@ TRESK_API bool operator==(const CXMLElement& a, const CXMLElement& b);
 // The root element; nothing for a document that is malformed or nested unreasonably deep, or when memory runs out.
 TRESK_API std::optional<CXMLElement> ParseXML(std::string_view document);
 
-// An indented UTF-8 document. Bytes that XML cannot hold become question marks.
+// An indented UTF-8 document. Bytes that XML cannot hold become question marks. Empty only when memory ran out.
 TRESK_API std::string WriteXML(const CXMLElement& root);
 
 // The text as a document that WriteXML made gives it back: each byte that XML cannot hold is a question mark.

@@ -55,6 +55,12 @@ void CXMLTreeBuilder::Open(CXMLElement& element, const XML_Char** attributes) {
 long ParseXML(std::string_view document, CXMLElement& root) {
     return Shielded([&] {
         CXMLTreeBuilder builder;
+        return ParseXML(builder, document, root);
+    });
+}
+
+long ParseXML(CXMLTreeBuilder& builder, std::string_view document, CXMLElement& root) {
+    return Shielded([&] {
         if (!builder.XML_Parse(document.data(), static_cast<int>(document.size()), true)) {
             return builder.XML_GetErrorCode() == XML_ERROR_NO_MEMORY ? kErrOutOfMemory : kErrBadXML;
         }

@@ -44,5 +44,7 @@ private:
 
 // As the other ParseXML, and says why it failed: kErrBadXML, or kErrOutOfMemory. A failure leaves the root as it was.
 long ParseXML(std::string_view document, CXMLElement& root);
+// The same through a builder of one's own, which is used once and tells where a malformed document went wrong.
+long ParseXML(CXMLTreeBuilder& builder, std::string_view document, CXMLElement& root);
 
 }  // namespace tqXML

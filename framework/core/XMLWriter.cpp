@@ -1,5 +1,7 @@
 #include "framework/core/XMLElement.h"
 
+#include "framework/core/Shield.h"
+
 namespace tqXML {
 namespace {
 
@@ -95,9 +97,11 @@ std::string WritableText(std::string_view text) {
 }
 
 std::string WriteXML(const CXMLElement& root) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    AppendElement(out, root, 0);
-    return out + '\n';
+    return ShieldedOrEmpty([&] {
+        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        AppendElement(out, root, 0);
+        return out + '\n';
+    });
 }
 
 }  // namespace tqXML

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "framework/core/Numbers.h"
+#include "framework/core/Shield.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/GraphicManager.h"
 #include "framework/gui/PixelSurface.h"
@@ -73,9 +74,14 @@ public:
 
     std::optional<TCPoint<short>> GetImageSize(short resID) const override { return ReadPngSize(ImageFile(resID)); }
 
-    const Texture* GetTexture(short resID) override { return m_textures.Get(resID); }
+    // A decoder that runs out of memory leaves the image to be decoded at the next call.
+    const Texture* GetTexture(short resID) override {
+        return ShieldedOrEmpty([&] { return m_textures.Get(resID); });
+    }
     void SetDecodingAhead(bool open) override { m_textures.SetDecodingAhead(open); }
-    void DecodeAhead(short resID) override { m_textures.DecodeAhead(resID); }
+    void DecodeAhead(short resID) override {
+        ShieldedOrEmpty([&] { m_textures.DecodeAhead(resID); });
+    }
 
     void DrawTexture(const Texture& texture, const TURect<short>& source, TCPoint<short> position,
                      double opacity) override {

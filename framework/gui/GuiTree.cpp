@@ -67,13 +67,14 @@ private:
 
 GuiTreeError NoImageId(std::string_view name) { return {kErrBadXML, std::string(name) + " has no usable image id"}; }
 
+// Throws when memory runs out, which neither the cut nor the whole document would mend.
 std::optional<CXMLElement> ParseFiltered(std::string_view text, TCFourCC code, int* faultLine = nullptr) {
     LayoutBuilder builder(code);
-    if (!builder.XML_Parse(text.data(), static_cast<int>(text.size()), true)) {
-        if (faultLine) *faultLine = builder.XML_GetCurrentLineNumber();
-        return std::nullopt;
-    }
-    return builder.TakeTree().value_or(CXMLElement());
+    CXMLElement tree;
+    const long parsed = tqXML::ParseXML(builder, text, tree);
+    if (parsed == kErrOutOfMemory) throw GuiTreeError{parsed, "there is not memory enough to read it"};
+    if (parsed && faultLine) *faultLine = builder.XML_GetCurrentLineNumber();
+    return parsed ? std::nullopt : std::optional(std::move(tree));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "framework/core/Shield.h"
 #include "framework/gui/ControlClasses.h"
 #include "framework/gui/GuiTree.h"
 #include "framework/gui/StandardGUI.h"
@@ -69,6 +70,10 @@ long CStandardGUI_X::Build(const std::function<void()>& step) {
         TRACE(kLibraryTraceLevel, "The GUI tree cannot be used: %s", error.message.c_str());
         ReleaseControls();
         m_buildResult = error.code;
+    } catch (...) {
+        // Such as a lack of memory. No exception may reach a host.
+        ReleaseControls();
+        m_buildResult = StatusOfCurrentException();
     }
     return m_buildResult;
 }

@@ -5,11 +5,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <new>
+#include <sstream>
 
 #include "framework/core/Algorithm.h"
 #include "framework/core/PresetsManager.h"
+#include "framework/gui/GraphicManager.h"
+#include "framework/gui/StandardGUI.h"
 #include "support/Handles.h"
+#include "tests/support/MakePng.h"
 #include "tests/support/MemoryResources.h"
 #include "tests/support/TempFolder.h"
 
@@ -189,6 +194,118 @@ TEST_F(OutOfMemory, AParseFailsWithoutATree) {
     const auto parsed = tqXML::ParseXML(document);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->ChildText("b"), "text");
+}
+
+// One exported member of each kind that reads, decodes or builds. Each run in which an allocation fails must answer
+// that failure and leave its object as it was before the run; the run in which none fails does the whole work.
+TEST_F(OutOfMemory, EachKindOfReadingAnswersTheFailureAndLeavesItsObjectAsItWas) {
+    const auto chunkOf = [](cALGORITHM& of) {
+        std::string chunk;
+        EXPECT_EQ(of.GetChunk(0, chunk, false), kNoError);
+        return chunk;
+    };
+    const auto bufferOf = [](cALGORITHM& of) {
+        std::string buffer(of.GetSetupBufferSize(), '\0');
+        EXPECT_EQ(of.SaveSetupToBuffer(buffer.data(), TCFourCC("setA")), kNoError);
+        return buffer;
+    };
+    // Another instance, which differs in its names, its active setup and a value of each setup.
+    const uint32_t param = algorithm.CaptureValues().at(0).param;
+    ASSERT_GT(algorithm.GetParamNumStates(param), 1);
+    const double state = algorithm.GetParamState(param) == 0 ? 1 : 0;
+    Algorithm other{resources};
+    other.SetSetupName("the first of the two setups", kSetupA);
+    other.UpdateParamState(param, state);
+    other.ChangeActiveSetup(kSetupB);
+    other.SetSetupName("the second of the two setups", kSetupB);
+    other.UpdateParamState(param, state);
+    const std::string otherChunk = chunkOf(other), otherBuffer = bufferOf(other);
+    const std::string ownChunk = chunkOf(algorithm);
+    ASSERT_NE(ownChunk, otherChunk);
+    ASSERT_NE(bufferOf(algorithm), otherBuffer);
+
+    std::string written;
+    std::optional<cALGORITHM> fresh;
+    resources.Set("PNG", 200, MakePng(3, 2, TCRGBAColor(10, 20, 30)));
+    std::unique_ptr<CGraphicManagerAbs> graphics;
+    resources.Set("XGUI", 1000,
+                  R"(<GUITree version="3">
+      <ViewRect_List><ViewRect><Rect left="0" top="0" width="90" height="60"/></ViewRect></ViewRect_List>
+      <Pict_List version="3"><Bitmap Type="Base" ResID="200"/></Pict_List>
+      <Control_List version="3">
+        <cCONTROLLER Name="Level">
+          <Class Type="TextKnob"/>
+          <ControlRect left="10" top="10" width="40" height="20"/>
+          <ParameterList><Param Name=")" +
+                      algorithm.GetParam(param).GetName() + R"("/></ParameterList>
+        </cCONTROLLER>
+      </Control_List>
+    </GUITree>)");
+    std::optional<CStandardGUI_X> gui;
+    const auto defaultFile = [&] {
+        std::ostringstream bytes;
+        bytes << std::ifstream(folder / "Default.xml").rdbuf();
+        return bytes.str();
+    };
+    File("Default.xml", "Default");
+    const std::string ownDefault = defaultFile();
+    const tqXML::CXMLElement tree = *tqXML::ParseXML("<a x='1'><b>text</b><c/></a>");
+
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<long()> work;
+        // What a failed run answers: out of memory, or for a member that answers no status its empty answer.
+        long failed;
+        std::function<void()> expectAsItWas, expectDone;
+    } cases[] = {
+        {"loading a chunk", [] {}, [&] { return algorithm.SetChunk(0, otherChunk.data(), otherChunk.size()); },
+         kErrOutOfMemory, [&] { EXPECT_EQ(chunkOf(algorithm), ownChunk); },
+         [&] { EXPECT_EQ(chunkOf(algorithm), otherChunk); }},
+        {"making a chunk", [&] { written = "mine"; }, [&] { return other.GetChunk(0, written, true); }, kErrOutOfMemory,
+         [&] { EXPECT_EQ(written, "mine"); }, [&] { EXPECT_EQ(written, otherChunk); }},
+        {"loading a setup buffer", [&] { algorithm.SetChunk(0, ownChunk.data(), ownChunk.size()); },
+         [&] {
+             return algorithm.LoadSetupFromBuffer(reinterpret_cast<const long*>(otherBuffer.data()), TCFourCC("setA"),
+                                                  otherBuffer.size());
+         },
+         kErrOutOfMemory, [&] { EXPECT_EQ(chunkOf(algorithm), ownChunk); },
+         [&] { EXPECT_EQ(bufferOf(algorithm), otherBuffer); }},
+        {"making a setup buffer", [&] { written.assign(otherBuffer.size(), 'x'); },
+         [&] { return other.SaveSetupToBuffer(written.data(), TCFourCC("setA")); }, kErrOutOfMemory,
+         [&] { EXPECT_EQ(written, std::string(otherBuffer.size(), 'x')); }, [&] { EXPECT_EQ(written, otherBuffer); }},
+        {"switching the setup", [&] { algorithm.SetChunk(0, ownChunk.data(), ownChunk.size()); },
+         [&] { return algorithm.ChangeActiveSetup(kSetupB) ? kNoError : kErrFailed; }, kErrFailed,
+         [&] { EXPECT_EQ(chunkOf(algorithm), ownChunk); }, [&] { EXPECT_EQ(algorithm.GetActiveSetup(), kSetupB); }},
+        {"reading the descriptions", [&] { fresh.emplace(TreskComponentInfo{}, &resources); },
+         [&] { return fresh->FinishCreate(); }, kErrOutOfMemory, [] {},
+         [&] { EXPECT_EQ(fresh->GetNumParams(), algorithm.GetNumParams()); }},
+        {"decoding an image", [&] { graphics = CreateGraphicManager(&resources); },
+         [&] { return graphics->GetTexture(200) ? kNoError : kErrFailed; }, kErrFailed, [] {}, [] {}},
+        {"building a GUI", [&] { gui.emplace(&resources); }, [&] { return gui->InitDefaultGUI(&algorithm); },
+         kErrOutOfMemory, [&] { EXPECT_EQ(gui->GetNumControllers(), 0u); },
+         [&] { EXPECT_EQ(gui->GetNumControllers(), 1u); }},
+        {"writing XML", [] {}, [&] { return tqXML::WriteXML(tree).empty() ? kErrFailed : kNoError; }, kErrFailed, [] {},
+         [] {}},
+        {"saving a preset file", [&] { File("Default.xml", "Default"); },
+         [&] { return manager.SaveMenu_SaveAsDefaultPreset(alg); }, kErrOutOfMemory,
+         [&] { EXPECT_EQ(defaultFile(), ownDefault); },
+         [&] { EXPECT_THAT(defaultFile(), AllOf(HasSubstr("<Preset"), Ne(ownDefault))); }},
+    };
+    for (const auto& [name, prepare, work, failed, expectAsItWas, expectDone] : cases) {
+        SCOPED_TRACE(name);
+        long result = kNoError;
+        const int failures = FailEachAllocation(
+            prepare, [&] { return result = work(); },
+            [&](long answer) {
+                EXPECT_EQ(answer, failed);
+                expectAsItWas();
+            });
+        EXPECT_GT(failures, 0);
+        EXPECT_EQ(result, kNoError);
+        expectDone();
+    }
+    gui.reset();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The two setups, and the chunks and buffers in which a host stores them.
 
+#include <cstring>
+
 #include "framework/core/StateBlock.h"
 #include "tests/framework/core/SampleAlgorithm.h"
 
@@ -16,9 +18,17 @@ std::string ChunkOf(cALGORITHM& algorithm) {
     return chunk;
 }
 
+// The size that the algorithm gives must be what it writes: four words of envelope, the third of them the body's
+// length.
 std::string BufferOf(cALGORITHM& algorithm, TCFourCC type) {
-    std::string buffer(algorithm.GetSetupBufferSize(), '\0');
+    const size_t size = algorithm.GetSetupBufferSize();
+    std::string buffer(size + 4, 'x');
     EXPECT_EQ(algorithm.SaveSetupToBuffer(buffer.data(), type), kNoError);
+    EXPECT_EQ(buffer.substr(size), "xxxx");
+    uint32_t bodySize = 0;
+    std::memcpy(&bodySize, buffer.data() + 8, sizeof bodySize);
+    EXPECT_EQ(16 + bodySize, size);
+    buffer.resize(size);
     return buffer;
 }
 
