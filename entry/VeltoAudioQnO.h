@@ -17,7 +17,9 @@
  *   2. CreateGUI, InitGUI, GetViewRect. Make a window of that size and point instance.window at its record.
  *   3. SetWindow, ActivateWindow.
  *   4. DoIdle, about 60 times a second: it is what paints. Pass on mouse and keys, answer WM_PAINT with SetRefresh,
- *      and hold the mouse capture from a button's down to its up. Parameters, meters and chunks need only step 1.
+ *      and hold the mouse capture from a button's down to its up. When the pointer leaves the window, pass on a
+ *      DoMouseMove to a point outside the view, or after the up if a button was down: until then the control last
+ *      under the pointer stays lit. Parameters, meters and chunks need only step 1.
  *   5. DeactivateWindow, DeleteInstance, and only then destroy the window. DeleteInstance may follow any step, a
  *      failed one too.
  *

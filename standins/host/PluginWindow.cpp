@@ -131,6 +131,8 @@ void CPluginWindow::OnButtonUp(TPButton button, LPARAM point) {
     event.buttons[button] = 1;
     event.clickCount = 1;
     m_plugin.Call(&TPEntryPoints::DoMouseUp, &event);
+    // A leave that came while a button was down was kept for now.
+    if (!IsPressed() && !m_pointerInside) OnMouseLeave();
 }
 
 // The real releases will go elsewhere. These end a drag where it is, and click nothing.

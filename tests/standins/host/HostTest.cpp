@@ -206,6 +206,49 @@ TEST_F(Host, PassesOnTheAreaThatIsToBeRepainted) {
     EXPECT_THAT(areas, testing::ElementsAre(testing::FieldsAre(10, 30, 50, 90)));
 }
 
+// The system's check for the pointer's leaving runs from a timer, whose message comes before input that is still
+// queued: on a busy machine the leave of a click's short trip comes before its release. The plug-in must still hear
+// that the pointer has gone, or the control it last saw under the pointer stays lit.
+TEST_F(Host, TellsThePlugInOfALeaveThatCameWhileAButtonWasDown) {
+    static std::vector<std::pair<char, TPPoint>> events;
+    library.DoMouseDown = [](PluginInstance*, const TPEvent* event) -> long {
+        events.emplace_back('d', event->where);
+        return TP_OK;
+    };
+    library.DoMouseUp = [](PluginInstance*, const TPEvent* event) -> long {
+        events.emplace_back('u', event->where);
+        return TP_OK;
+    };
+    library.DoMouseMove = [](PluginInstance*, const TPEvent* event) -> long {
+        events.emplace_back('m', event->where);
+        return TP_OK;
+    };
+    Open("ORRB");
+    const HWND window = host->GetPluginWindow().GetHandle();
+    const LPARAM point = MAKELPARAM(40, 50);
+    const auto inside = [](const std::pair<char, TPPoint>& event) { return event.second.h == 40; };
+
+    for (const bool leftWhilePressed : {false, true}) {
+        SCOPED_TRACE(leftWhilePressed);
+        events.clear();
+        SendMessageA(window, WM_MOUSEMOVE, 0, point);
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        if (leftWhilePressed) SendMessageA(window, WM_MOUSELEAVE, 0, 0);
+        SendMessageA(window, WM_LBUTTONUP, 0, point);
+        ASSERT_GE(events.size(), 3u);
+        EXPECT_EQ(events[2].first, 'u');
+        if (leftWhilePressed) {
+            ASSERT_EQ(events.size(), 4u);
+            EXPECT_EQ(events[3].first, 'm');
+            EXPECT_FALSE(inside(events[3]));
+        } else {
+            EXPECT_EQ(events.size(), 3u);
+        }
+        // Leaves the pointer outside for the next round, as the system's own check would.
+        SendMessageA(window, WM_MOUSELEAVE, 0, 0);
+    }
+}
+
 TEST_F(Host, ClosesOnlyWhenThePlugInHasLeftItsOwnMessageLoop) {
     // In the place of a call that opens a menu.
     library.UpdateAlg = [](PluginInstance* instance) -> long {
