@@ -74,10 +74,10 @@ long cALGORITHM::ReadParameters() {
     PrepareDrawClassFactoryMapSelf(m_drawClassFactories);
     PrepareDisplayFunctionsMapSelf(vocabulary.displayFunctions);
     PrepareParamExtensionFactoryMapSelf(vocabulary.extensions);
-    std::optional<std::vector<sCONTROL_PARAM>> params = ReadParameterList(*list, vocabulary);
-    if (!params) return kErrBadData;
+    std::vector<sCONTROL_PARAM> params;
+    if (const long error = ReadParameterList(*list, vocabulary, params)) return error;
 
-    m_params = std::move(*params);
+    m_params = std::move(params);
     m_openGestures.assign(m_params.size(), 0);
     m_meters = TCMeterManager(this);
     for (uint32_t param = 0; param < m_params.size(); ++param) {

@@ -181,6 +181,10 @@ private:
     std::optional<tqXML::CXMLElement> m_drawClass;
 };
 
-// The records of a Parameter_List element, in its order; nothing when a Parent names no earlier parameter.
+// The records of a Parameter_List element, in its order; nothing when a Parent names no earlier parameter, or when
+// memory runs out.
 TRESK_API std::optional<std::vector<sCONTROL_PARAM>> ReadParameterList(const tqXML::CXMLElement& list,
                                                                        const SParamVocabulary& vocabulary);
+// The same, and says why it failed: kErrBadData, or kErrOutOfMemory. A failure leaves the records as they were.
+long ReadParameterList(const tqXML::CXMLElement& list, const SParamVocabulary& vocabulary,
+                       std::vector<sCONTROL_PARAM>& params);

@@ -2,6 +2,7 @@
 
 #include "framework/core/ControlParam.h"
 #include "framework/core/Numbers.h"
+#include "framework/core/Shield.h"
 #include "support/Trace.h"
 
 using tqXML::CXMLElement;
@@ -65,23 +66,32 @@ std::optional<double> sCONTROL_PARAM::ReadValue(const CXMLElement& element) cons
     return value;
 }
 
+long ReadParameterList(const CXMLElement& list, const SParamVocabulary& vocabulary, std::vector<sCONTROL_PARAM>& read) {
+    return Shielded([&] {
+        const std::vector<const CXMLElement*> elements = list.Children("Parameter");
+        std::vector<sCONTROL_PARAM> params;
+        params.reserve(elements.size());
+        TTNameMap<CXMLElement> earlier;
+        for (const CXMLElement* element : elements) {
+            CXMLElement description = *element;
+            if (element->FindAttrib("Parent")) {
+                const auto parent = earlier.find(element->AttribText("Parent"));
+                if (parent == earlier.end()) {
+                    TRACE(kLibraryTraceLevel, "Parameter %zu has an unknown parent", params.size());
+                    return kErrBadData;
+                }
+                description = Inherit(parent->second, *element);
+            }
+            earlier.emplace(params.emplace_back(description, vocabulary).GetName(), description);
+        }
+        read.swap(params);
+        return kNoError;
+    });
+}
+
 std::optional<std::vector<sCONTROL_PARAM>> ReadParameterList(const CXMLElement& list,
                                                              const SParamVocabulary& vocabulary) {
-    const std::vector<const CXMLElement*> elements = list.Children("Parameter");
     std::vector<sCONTROL_PARAM> params;
-    params.reserve(elements.size());
-    TTNameMap<CXMLElement> earlier;
-    for (const CXMLElement* element : elements) {
-        CXMLElement description = *element;
-        if (element->FindAttrib("Parent")) {
-            const auto parent = earlier.find(element->AttribText("Parent"));
-            if (parent == earlier.end()) {
-                TRACE(kLibraryTraceLevel, "Parameter %zu has an unknown parent", params.size());
-                return std::nullopt;
-            }
-            description = Inherit(parent->second, *element);
-        }
-        earlier.emplace(params.emplace_back(description, vocabulary).GetName(), description);
-    }
+    if (ReadParameterList(list, vocabulary, params)) return std::nullopt;
     return params;
 }

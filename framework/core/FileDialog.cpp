@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "framework/core/Shield.h"
 #include "support/Text.h"
 #include "support/Trace.h"
 
@@ -26,18 +27,7 @@ DialogFunction FindDialog(EDialogKind kind) {
     return found;
 }
 
-}  // namespace
-
-TCDialogCreationOptions::TCDialogCreationOptions() = default;
-TCDialogCreationOptions::TCDialogCreationOptions(const TCDialogCreationOptions&) = default;
-TCDialogCreationOptions& TCDialogCreationOptions::operator=(const TCDialogCreationOptions&) = default;
-TCDialogCreationOptions::~TCDialogCreationOptions() = default;
-
-TCDialogReply::TCDialogReply() = default;
-TCDialogReply::TCDialogReply(const TCDialogReply&) = default;
-TCDialogReply& TCDialogReply::operator=(const TCDialogReply&) = default;
-
-TCDialogReply RunFileDialog(EDialogKind kind, const TCDialogCreationOptions& options) {
+TCDialogReply RunDialog(EDialogKind kind, const TCDialogCreationOptions& options) {
     std::wstring filter;
     for (const auto& type : options.fileTypes) filter += type.description + L'\0' + type.pattern + L'\0';
     wchar_t chosen[MAX_PATH];
@@ -62,6 +52,21 @@ TCDialogReply RunFileDialog(EDialogKind kind, const TCDialogCreationOptions& opt
     reply.accepted = run && run(&dialog);
     if (reply.accepted) static_cast<TCStPath&>(reply) = TCStPath(chosen);
     return reply;
+}
+
+}  // namespace
+
+TCDialogCreationOptions::TCDialogCreationOptions() = default;
+TCDialogCreationOptions::TCDialogCreationOptions(const TCDialogCreationOptions&) = default;
+TCDialogCreationOptions& TCDialogCreationOptions::operator=(const TCDialogCreationOptions&) = default;
+TCDialogCreationOptions::~TCDialogCreationOptions() = default;
+
+TCDialogReply::TCDialogReply() = default;
+TCDialogReply::TCDialogReply(const TCDialogReply&) = default;
+TCDialogReply& TCDialogReply::operator=(const TCDialogReply&) = default;
+
+TCDialogReply RunFileDialog(EDialogKind kind, const TCDialogCreationOptions& options) {
+    return ShieldedOrEmpty([&] { return RunDialog(kind, options); });
 }
 
 }  // namespace tqFM

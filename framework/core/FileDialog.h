@@ -44,7 +44,8 @@ struct TRESK_API TCDialogReply : TCStPath {
 // Saving asks before it lets the user choose a file that exists.
 enum EDialogKind { kOpenDialog, kSaveDialog };
 
-// Runs the system's file dialog, modally.
+// Runs the system's file dialog, modally. A failure before or after it, such as a lack of memory, answers a reply that
+// is not accepted, with a trace line.
 TRESK_API TCDialogReply RunFileDialog(EDialogKind kind, const TCDialogCreationOptions& options);
 
 }  // namespace tqFM

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <utility>
 
+#include "framework/core/Shield.h"
+
 namespace tqUndo {
 
 namespace {
@@ -39,17 +41,21 @@ TCUndoManager::~TCUndoManager() = default;
 
 void TCUndoManager::InsertCommand(std::shared_ptr<TTUndoCommandType> command, EInsertToStackType where) {
     if (!command) return;
-    if (!m_pendingEvents.empty()) command->SetEvents(std::exchange(m_pendingEvents, {}));
-    if (where == kInsertToRedoStack) {
-        m_redoStack.push_front(std::move(command));
-    } else {
-        // A clean state among the discarded steps is gone for good: put it beyond the reach of Undo.
-        if (m_cleanCount < 0) m_cleanCount = static_cast<long>(m_undoStack.size()) + 1;
-        m_redoStack.clear();
-        m_undoStack.push_front(std::move(command));
-        ++m_cleanCount;
-    }
-    ForgetExcess();
+    ShieldedOrEmpty([&] {
+        // The command goes in before anything is forgotten, so that a lack of memory changes neither stack.
+        if (!m_pendingEvents.empty()) command->SetEvents(m_pendingEvents);
+        const long undoSteps = static_cast<long>(m_undoStack.size());
+        Stack& to = where == kInsertToRedoStack ? m_redoStack : m_undoStack;
+        to.push_front(std::move(command));
+        m_pendingEvents.clear();
+        if (where != kInsertToRedoStack) {
+            // A clean state among the discarded steps is gone for good: put it beyond the reach of Undo.
+            if (m_cleanCount < 0) m_cleanCount = undoSteps + 1;
+            m_redoStack.clear();
+            ++m_cleanCount;
+        }
+        ForgetExcess();
+    });
 }
 
 void TCUndoManager::Undo() { Step(m_undoStack, m_redoStack, -1); }
@@ -74,9 +80,13 @@ void TCUndoManager::ForgetExcess() {
 bool TCUndoManager::CanUndo() const { return !m_undoStack.empty(); }
 bool TCUndoManager::CanRedo() const { return !m_redoStack.empty(); }
 unsigned TCUndoManager::GetUndoStackSize() const { return m_undoStack.size(); }
-std::string TCUndoManager::GetUndoCommandName(unsigned position) const { return NameAt(m_undoStack, position); }
+std::string TCUndoManager::GetUndoCommandName(unsigned position) const {
+    return ShieldedOrEmpty([&] { return NameAt(m_undoStack, position); });
+}
 unsigned TCUndoManager::GetRedoStackSize() const { return m_redoStack.size(); }
-std::string TCUndoManager::GetRedoCommandName(unsigned position) const { return NameAt(m_redoStack, position); }
+std::string TCUndoManager::GetRedoCommandName(unsigned position) const {
+    return ShieldedOrEmpty([&] { return NameAt(m_redoStack, position); });
+}
 
 void TCUndoManager::setUndoLevel(uint16_t depth) {
     m_depth = depth;
@@ -84,7 +94,9 @@ void TCUndoManager::setUndoLevel(uint16_t depth) {
 }
 
 uint16_t TCUndoManager::getUndoLevel() const { return m_depth; }
-void TCUndoManager::addEvent(const std::string& name) { m_pendingEvents.insert(name); }
+void TCUndoManager::addEvent(const std::string& name) {
+    ShieldedOrEmpty([&] { m_pendingEvents.insert(name); });
+}
 void TCUndoManager::clearEvents() { m_pendingEvents.clear(); }
 unsigned TCUndoManager::getNumPendingEvents() const { return m_pendingEvents.size(); }
 bool TCUndoManager::IsDirty() const { return m_cleanCount != 0; }

@@ -74,7 +74,8 @@ public:
 
 using TTUndoManagerType = TCUndoManagerAbs;
 
-// Copies share their commands.
+// Copies share their commands. A lack of memory ends with a trace line and changes nothing: a command that cannot go in
+// is dropped and the pending events wait for the next, an event that cannot be kept is left out, and a name is empty.
 class TRESK_API TCUndoManager : public TCUndoManagerAbs {
 public:
     static constexpr uint16_t kDefaultUndoLevel = 20;

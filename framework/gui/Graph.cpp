@@ -39,7 +39,7 @@ void TCGraph::FinishCreateSelf(CGraphicManagerAbs& manager) {
 
     const CXMLElement* drawClass = GetLeadParam().GetParam().GetDrawClass();
     if (!drawClass) return;
-    m_primitive = CreateGraphData(*drawClass, GetLeadParam().GetAlg()->GetDrawClassFactories());
+    m_primitive = MakeGraphData(*drawClass, GetLeadParam().GetAlg()->GetDrawClassFactories());
     const long error = m_primitive ? m_primitive->FinishCreate(&manager) : kErrNotFound;
     if (error) throw GuiTreeError{error, "its parameter's draw class cannot be used"};
 }

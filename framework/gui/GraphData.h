@@ -81,6 +81,10 @@ private:
 };
 
 // The primitive that a DrawClass element describes. Its Type is looked up in the plug-in's factories first, then among
-// the framework's: "DrawLineStrip" for TCDrawGraph_LineStrip, and so on. Null, with a trace line, for any other.
+// the framework's: "DrawLineStrip" for TCDrawGraph_LineStrip, and so on. Null, with a trace line, for any other, and
+// for a lack of memory or a factory that throws.
 TRESK_API std::unique_ptr<TCGraphData> CreateGraphData(const tqXML::CXMLElement& drawClass,
                                                        const TTDrawClassFactoryMap& pluginFactories = {});
+// The same for the GUI's own build, which throws such a failure, so that the build can answer it.
+std::unique_ptr<TCGraphData> MakeGraphData(const tqXML::CXMLElement& drawClass,
+                                           const TTDrawClassFactoryMap& pluginFactories);

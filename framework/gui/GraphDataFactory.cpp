@@ -1,3 +1,4 @@
+#include "framework/core/Shield.h"
 #include "framework/gui/GraphLines.h"
 #include "framework/gui/GraphShapes.h"
 #include "support/Trace.h"
@@ -29,6 +30,11 @@ constexpr DrawClass kDrawClasses[] = {
 
 std::unique_ptr<TCGraphData> CreateGraphData(const tqXML::CXMLElement& drawClass,
                                              const TTDrawClassFactoryMap& pluginFactories) {
+    return ShieldedOrEmpty([&] { return MakeGraphData(drawClass, pluginFactories); });
+}
+
+std::unique_ptr<TCGraphData> MakeGraphData(const tqXML::CXMLElement& drawClass,
+                                           const TTDrawClassFactoryMap& pluginFactories) {
     const std::string name(drawClass.AttribText("Type"));
     std::unique_ptr<TCGraphData> primitive;
     if (const auto own = pluginFactories.find(name); own != pluginFactories.end()) {

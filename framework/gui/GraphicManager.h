@@ -106,8 +106,11 @@ private:
 };
 
 // The Win32 manager, for the calling thread. It takes its images from the container's "PNG" resources, and keeps the
-// "TTF" resources registered as private fonts while it lives. The container may be null, and must outlive it.
+// "TTF" resources registered as private fonts while it lives. The container may be null, and must outlive it. Null,
+// with a trace line, when it cannot be made.
 TRESK_API std::unique_ptr<CGraphicManagerAbs> CreateGraphicManager(const TTResContainerType* resources);
+// The same for the GUI's own constructor, which throws such a failure.
+std::unique_ptr<CGraphicManagerAbs> MakeGraphicManager(const TTResContainerType* resources);
 
 // Narrows the clip until the end of the scope.
 class TRESK_API ScopedClip {

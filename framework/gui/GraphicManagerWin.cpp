@@ -144,5 +144,9 @@ private:
 }  // namespace
 
 std::unique_ptr<CGraphicManagerAbs> CreateGraphicManager(const TTResContainerType* resources) {
+    return ShieldedOrEmpty([&] { return MakeGraphicManager(resources); });
+}
+
+std::unique_ptr<CGraphicManagerAbs> MakeGraphicManager(const TTResContainerType* resources) {
     return std::make_unique<CGraphicManagerWin>(resources);
 }

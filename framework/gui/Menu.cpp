@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/Shield.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/PixelSurface.h"
 #include "framework/gui/PngDecoder.h"
@@ -122,10 +123,12 @@ void TCMenu::SetForImagesSupport(const TTResContainerType* resources, const TCWi
 }
 
 bool TCMenu::Build(const TCMenuData& data) {
-    auto native = std::make_shared<Native>();
-    native->menu = Builder(*native, m_resources, data.GetCurrentItem()).BuildMenu(data.GetRootMenu());
-    m_native = std::move(native);
-    return GetMenuRef() != nullptr;
+    return ShieldedOrEmpty([&] {
+        auto native = std::make_shared<Native>();
+        native->menu = Builder(*native, m_resources, data.GetCurrentItem()).BuildMenu(data.GetRootMenu());
+        m_native = std::move(native);
+        return GetMenuRef() != nullptr;
+    });
 }
 
 std::optional<short> TCMenu::Track(const TURect<short>& anchor) const {
@@ -169,23 +172,29 @@ TCMenuData* TCMenuEx::GetMenuData() { return m_data; }
 const TCMenuData* TCMenuEx::GetMenuData() const { return m_data; }
 
 long TCMenuEx::Append(std::string_view text, short id, bool checked, bool disabled, bool separator, bool title) {
-    std::unique_ptr<TCMenuItemData> item;
-    if (separator) {
-        item = std::make_unique<TCMenuItemData_Seperator>(std::string(text), id);
-    } else if (title) {
-        item = std::make_unique<TCMenuItemData_Title>(std::string(text), id);
-    } else {
-        item = std::make_unique<TCMenuItemData>(std::string(text), id);
-    }
-    item->SetChecked(checked);
-    item->SetDisabled(disabled);
+    return Shielded([&] {
+        std::unique_ptr<TCMenuItemData> item;
+        if (separator) {
+            item = std::make_unique<TCMenuItemData_Seperator>(std::string(text), id);
+        } else if (title) {
+            item = std::make_unique<TCMenuItemData_Title>(std::string(text), id);
+        } else {
+            item = std::make_unique<TCMenuItemData>(std::string(text), id);
+        }
+        item->SetChecked(checked);
+        item->SetDisabled(disabled);
 
-    TCMenuItemData& root = m_data->GetRootMenu();
-    root.AddSubItem(std::move(item));
-    if (m_keepBuilt) m_menu.Build(*m_data);
-    return long(root.getSubMenuItemVec().size()) - 1;
+        TCMenuItemData::Items& items = m_data->GetRootMenu().getSubMenuItemVec();
+        items.push_back(std::move(item));
+        // A native menu that would not show the item must not have it in its data either.
+        if (m_keepBuilt && !m_menu.Build(*m_data)) {
+            items.pop_back();
+            return kErrFailed;
+        }
+        return long(items.size()) - 1;
+    });
 }
 
 long TCMenuEx::Append(std::wstring_view text, short id, bool checked, bool disabled, bool separator, bool title) {
-    return Append(WideToUtf8(text), id, checked, disabled, separator, title);
+    return Shielded([&] { return Append(WideToUtf8(text), id, checked, disabled, separator, title); });
 }

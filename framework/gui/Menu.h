@@ -23,7 +23,8 @@ public:
     // Where Build finds the icons, and the window in which Track shows the menu. Neither is owned.
     void SetForImagesSupport(const TTResContainerType* resources, const TCWindow* window);
 
-    // Replaces the native menu by one that shows the data as it is now. An icon that is missing is left out.
+    // Replaces the native menu by one that shows the data as it is now. An icon that is missing is left out. A lack of
+    // memory answers false and keeps the menu from before.
     bool Build(const TCMenuData& data);
     // Opens the menu below a rectangle of the window's client area, or above it where the screen ends, and runs the
     // thread's messages, the host's idle calls among them, until it closes. The id of the chosen item; nothing when the
@@ -60,7 +61,8 @@ public:
     TCMenuData* GetMenuData();
     const TCMenuData* GetMenuData() const;
 
-    // Adds an item to the end of the data. Returns its position, counted from 0.
+    // Adds an item to the end of the data. Returns its position, counted from 0, or an error code such as
+    // kErrOutOfMemory, which leaves the data as it was.
     long Append(std::string_view text, short id, bool checked = false, bool disabled = false, bool separator = false,
                 bool title = false);
     long Append(std::wstring_view text, short id, bool checked = false, bool disabled = false, bool separator = false,

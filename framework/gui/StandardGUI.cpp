@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/core/Shield.h"
 #include "support/Text.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr TCRGBAColor kRecordingColor{230, 60, 60};
 }  // namespace
 
 CStandardGUI_X::CStandardGUI_X(TTResContainerType* resources)
-    : m_resources(resources), m_ownManager(CreateGraphicManager(resources)), m_manager(m_ownManager.get()) {}
+    : m_resources(resources), m_ownManager(MakeGraphicManager(resources)), m_manager(m_ownManager.get()) {}
 
 CStandardGUI_X::CStandardGUI_X(const CStandardGUI_X& other) : CStandardGUI_X(nullptr) { *this = other; }
 
@@ -93,9 +94,10 @@ long CStandardGUI_X::GetControlNameOfLength(uint32_t index, long length, char* n
     const cControl_X* control = GetController(index);
     if (!control) return kErrOutOfRange;
     if (!name || length < 0) return kErrInvalidArgument;
-    const std::string text = control->GetNameOfLength(length);
-    CopyText({name, text.size() + 1}, text);
-    return kNoError;
+    return Shielded([&] {
+        const std::string text = control->GetNameOfLength(length);
+        CopyText({name, text.size() + 1}, text);
+    });
 }
 
 long CStandardGUI_X::SetControllerValue(uint32_t index, double value) {
@@ -124,8 +126,11 @@ long CStandardGUI_X::SetControlHighlightInfo(uint32_t index, bool highlighted, b
 long CStandardGUI_X::TranslateController(uint32_t index, double value, std::string& text) const {
     const cControl_X* control = GetController(index);
     if (!control) return kErrOutOfRange;
-    control->TranslateController(value, text);
-    return kNoError;
+    return Shielded([&] {
+        std::string made;
+        control->TranslateController(value, made);
+        text.swap(made);
+    });
 }
 
 uint32_t CStandardGUI_X::GetNumControllers() const { return m_controls.size(); }

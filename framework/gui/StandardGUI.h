@@ -70,7 +70,8 @@ public:
     // The host's controllers are the controls, by index. Values are states of the control's lead parameter. An index
     // past the end answers kErrOutOfRange; setting a control that is not Automatable answers kErrNotSupported.
     virtual long GetControlAutomationInfo(uint32_t index, sControlAutomationInfo& info) const;
-    // Writes at most `length` characters and a terminator.
+    // Writes at most `length` characters and a terminator. It and TranslateController answer a lack of memory with
+    // kErrOutOfMemory and leave the text as it was.
     virtual long GetControlNameOfLength(uint32_t index, long length, char* name) const;
     virtual long SetControllerValue(uint32_t index, double value);
     virtual long SetAutomationRefCons(uint32_t index, long refCon1, long refCon2);
@@ -105,6 +106,8 @@ public:
     // Keys that no control took: Tab, Esc, and Ctrl-Z and Ctrl-Y to undo and redo.
     virtual void ModifyControlsOnKeySelf(TCEventData* event, bool& handled);
 
+    // A failure inside, such as a lack of memory, answers its status; the press stays as far as it came, and the
+    // release or the next press ends it.
     virtual long DoMouseDown(PluginInstance* instance, TCEventData* event);
     virtual long DoMouseMove(PluginInstance* instance, TCEventData* event);
     virtual long DoMouseUp(PluginInstance* instance, TCEventData* event);

@@ -2,6 +2,7 @@
 #include <ranges>
 #include <utility>
 
+#include "framework/core/Shield.h"
 #include "framework/gui/CursorUtilities.h"
 #include "framework/gui/StandardGUI.h"
 
@@ -35,12 +36,13 @@ void CStandardGUI_X::CallOut(const std::function<void()>& call) {
 
 long CStandardGUI_X::RunInput(TCEventData* event, const std::function<void(TCEventData&)>& handler) {
     if (!event) return kErrInvalidArgument;
-    TCEventData local = *event;
-    local.SetSystemMsg(*event->GetSystemMsg());
-    local.where = event->where - m_origin;
-    Serve([&] { handler(local); });
-    event->SetModalWindowOnMouseDownFlag(local.GetModalWindowOnMouseDownFlag());
-    return kNoError;
+    return Shielded([&] {
+        TCEventData local = *event;
+        local.SetSystemMsg(*event->GetSystemMsg());
+        local.where = event->where - m_origin;
+        Serve([&] { handler(local); });
+        event->SetModalWindowOnMouseDownFlag(local.GetModalWindowOnMouseDownFlag());
+    });
 }
 
 long CStandardGUI_X::DoMouseDown(PluginInstance*, TCEventData* event) {

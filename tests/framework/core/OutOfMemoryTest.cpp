@@ -11,7 +11,9 @@
 
 #include "framework/core/Algorithm.h"
 #include "framework/core/PresetsManager.h"
+#include "framework/core/Undo.h"
 #include "framework/gui/GraphicManager.h"
+#include "framework/gui/Menu.h"
 #include "framework/gui/StandardGUI.h"
 #include "support/Handles.h"
 #include "tests/support/MakePng.h"
@@ -250,6 +252,31 @@ TEST_F(OutOfMemory, EachKindOfReadingAnswersTheFailureAndLeavesItsObjectAsItWas)
     File("Default.xml", "Default");
     const std::string ownDefault = defaultFile();
     const tqXML::CXMLElement tree = *tqXML::ParseXML("<a x='1'><b>text</b><c/></a>");
+    const auto descriptionOf = [&](const char* type) {
+        const std::span<const uint8_t> bytes = resources.GetResource(type, 1000);
+        return *tqXML::ParseXML({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    };
+    const tqXML::CXMLElement paramList = descriptionOf("XPRM");
+    const SParamVocabulary vocabulary{StandardScaleFunctions(), StandardDisplayFunctions(), StandardParamExtensions()};
+    std::vector<sCONTROL_PARAM> params;
+    // A history with a step to undo, one to redo, and the name of the next step's change.
+    tqUndo::TCUndoManager history;
+    const auto step = [](const char* name) {
+        struct Step : tqUndo::Command {
+            using Command::Command;
+            bool IsSameType(const Command&) const override { return true; }
+            bool operator==(const Command& other) const override { return this == &other; }
+            void Execute() override {}
+        };
+        return std::make_shared<Step>(name, 0);
+    };
+    const auto namesOf = [&] {
+        return std::vector<std::string>{history.GetUndoCommandName(0), history.GetUndoCommandName(1),
+                                        history.GetRedoCommandName(0)};
+    };
+    const auto newStep = step("Gain");
+    std::optional<TCMenuEx> menu;
+    const auto itemsOf = [&] { return menu->GetMenuData()->GetRootMenu().getSubMenuItemVec().size(); };
 
     const struct {
         const char* name;
@@ -287,6 +314,44 @@ TEST_F(OutOfMemory, EachKindOfReadingAnswersTheFailureAndLeavesItsObjectAsItWas)
          [&] { EXPECT_EQ(gui->GetNumControllers(), 1u); }},
         {"writing XML", [] {}, [&] { return tqXML::WriteXML(tree).empty() ? kErrFailed : kNoError; }, kErrFailed, [] {},
          [] {}},
+        {"reading a parameter list", [&] { params.clear(); },
+         [&] { return ReadParameterList(paramList, vocabulary, params); }, kErrOutOfMemory,
+         [&] { EXPECT_THAT(params, IsEmpty()); }, [&] { EXPECT_EQ(params.size(), algorithm.GetNumParams()); }},
+        {"recording an undo step",
+         [&] {
+             history = tqUndo::TCUndoManager();
+             history.InsertCommand(step("Balance"), tqUndo::kInsertToUndoStack);
+             history.InsertCommand(step("Bass"), tqUndo::kInsertToRedoStack);
+             history.addEvent("Gain");
+         },
+         [&] {
+             history.InsertCommand(newStep, tqUndo::kInsertToUndoStack);
+             return history.GetUndoStackSize() == 2 ? kNoError : kErrFailed;
+         },
+         kErrFailed,
+         [&] {
+             EXPECT_THAT(namesOf(), ElementsAre("Balance", "", "Bass"));
+             EXPECT_EQ(history.getNumPendingEvents(), 1u);
+         },
+         [&] {
+             EXPECT_THAT(namesOf(), ElementsAre("Gain", "Balance", ""));
+             EXPECT_THAT(newStep->getEvents(), ElementsAre("Gain"));
+         }},
+        {"adding to a menu",
+         [&] {
+             menu.emplace();
+             menu->Append(std::string_view("Hall"), 1);
+         },
+         [&] {
+             const long position = menu->Append(std::wstring_view(L"Room"), 2);
+             return position == 1 ? kNoError : position;
+         },
+         kErrOutOfMemory, [&] { EXPECT_EQ(itemsOf(), 1u); },
+         [&] {
+             EXPECT_EQ(itemsOf(), 2u);
+             EXPECT_TRUE(menu->GetMenu().Build(*menu->GetMenuData()));
+             EXPECT_EQ(GetMenuItemCount(menu->GetMenuRef()), 2);
+         }},
         {"saving a preset file", [&] { File("Default.xml", "Default"); },
          [&] { return manager.SaveMenu_SaveAsDefaultPreset(alg); }, kErrOutOfMemory,
          [&] { EXPECT_EQ(defaultFile(), ownDefault); },

@@ -262,7 +262,13 @@ TEST_F(StandardGUI, AHookMayRunTheMessageLoop) {
 TEST_F(StandardGUI, AHookThatThrowsDoesNotLeaveTheGUIDeaf) {
     ShowPanel();
     m_onChange = [] { throw std::bad_alloc(); };
-    EXPECT_THROW(Click(kButton), std::bad_alloc);
+    // The failure comes back as the status of the press or of the release; no exception reaches the host.
+    m_held = true;
+    TCEventData press = Event(kButton), release = Event(kButton);
+    m_held = false;
+    const long pressed = m_gui->DoMouseDown(nullptr, &press), released = m_gui->DoMouseUp(nullptr, &release);
+    EXPECT_THAT((std::vector{pressed, released}), testing::Contains(kErrOutOfMemory));
+    Idle();
     m_onChange = nullptr;
     Click(kButton);
     EXPECT_EQ(Value("SWITCH"), 0);
