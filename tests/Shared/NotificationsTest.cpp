@@ -68,6 +68,16 @@ TEST_F(Notifications, AChangeRightAfterACallbackIsNeverLost) {
     }
 }
 
+// Another program's change comes just after the registration has returned, and another listener clears its signal.
+TEST_F(Notifications, AChangeRightAfterTheRegistrationIsHeard) {
+    const UniqueHandle change(OpenEventA(EVENT_MODIFY_STATE, FALSE, "Global\\ParameterChangeNotification0"));
+    ASSERT_TRUE(TreskFX_RegisterChangeNotification(fx.get(), 0, OnParameter, &calls));
+    SetEvent(change.get());
+    ResetEvent(change.get());
+    PumpUntil([&] { return !calls.empty(); });
+    EXPECT_THAT(calls, ElementsAre("parameter 0 0"));
+}
+
 // The threads of this process.
 std::set<DWORD> OwnThreads() {
     std::set<DWORD> threads;
