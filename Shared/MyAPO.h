@@ -98,10 +98,12 @@ protected:
     LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // One of the two events that all parties of a kind share, and our thread that waits for it.
+    // One of the two events that all parties of a kind share, and our thread that waits for it. Only the worker sets
+    // and resets waiting, which it sets in the same step as it goes back to its wait.
     struct ChangeEvent {
         UniqueHandle event;
         UniqueHandle worker;
+        UniqueHandle waiting;
 
         void Signal() const;
     };
@@ -150,6 +152,8 @@ private:
     void PresetEventLoop() const { EventLoop(m_presetChange, PresetChangedMessage); }
     void ParameterEventLoop() const { EventLoop(m_parameterChange, ParameterChangedMessage); }
     void EventLoop(const ChangeEvent& change, UINT message) const;
+    // On the client's thread, for each message of a worker and the timer of each.
+    void OnWoken(UINT message);
 
     const EffectInfo& m_effect;
     CInterProcessComm m_channel;
@@ -179,7 +183,7 @@ private:
     // These point into m_defaultPresets.
     std::map<ModePair, std::unique_ptr<CVeltoAudioRegistryPreset>> m_presetKeys;
 
-    // Ours alone, so no listener can reset it. Once set it stays so.
+    // Ours alone, so no listener can reset it. Once set it stays so; a call queued to each worker makes it look.
     UniqueHandle m_stopEvent;
     ChangeEvent m_presetChange;
     PresetChangeCallback m_presetCallback = nullptr;

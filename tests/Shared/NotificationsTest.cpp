@@ -1,7 +1,12 @@
+#include <atomic>
 #include <functional>
+#include <set>
+#include <thread>
 
 #include "tests/Shared/EffectFixture.h"
 #include "tests/support/TestWindow.h"
+
+#include <tlhelp32.h>
 
 namespace {
 
@@ -61,6 +66,76 @@ TEST_F(Notifications, AChangeRightAfterACallbackIsNeverLost) {
         PumpUntil([&] { return calls.size() >= round; });
         ASSERT_EQ(calls.size(), round);
     }
+}
+
+// Another program's change comes just after the registration has returned, and another listener clears its signal.
+TEST_F(Notifications, AChangeRightAfterTheRegistrationIsHeard) {
+    const UniqueHandle change(OpenEventA(EVENT_MODIFY_STATE, FALSE, "Global\\ParameterChangeNotification0"));
+    ASSERT_TRUE(TreskFX_RegisterChangeNotification(fx.get(), 0, OnParameter, &calls));
+    SetEvent(change.get());
+    ResetEvent(change.get());
+    PumpUntil([&] { return !calls.empty(); });
+    EXPECT_THAT(calls, ElementsAre("parameter 0 0"));
+}
+
+// The threads of this process.
+std::set<DWORD> OwnThreads() {
+    std::set<DWORD> threads;
+    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) threads.insert(entry.th32ThreadID);
+    }
+    return threads;
+}
+
+// Keeps one thread of ours busy on the first processor, for as long as it lives.
+class BusyProcessor {
+public:
+    BusyProcessor()
+        : m_thread([this] {
+              SetThreadAffinityMask(GetCurrentThread(), 1);
+              while (!m_stop) {
+              }
+          }) {}
+    ~BusyProcessor() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+
+// Each callback stands for a program that changes the store at once, and whose signal another listener clears at once.
+// The listener's worker shares a busy processor at the lowest priority, so it is slow to go back to waiting; a
+// callback that came before it was back would lose that change for good.
+TEST_F(Notifications, AChangeWhoseSignalAnotherListenerClearsAtOnceIsStillHeard) {
+    static HANDLE change = nullptr;
+    const UniqueHandle event(OpenEventA(EVENT_MODIFY_STATE, FALSE, "Global\\ParameterChangeNotification0"));
+    change = event.get();
+    const auto changeAndClear = [](int id, double value, void* calls) {
+        OnParameter(id, value, calls);
+        SetEvent(change);
+        ResetEvent(change);
+    };
+    const std::set<DWORD> before = OwnThreads();
+    ASSERT_TRUE(TreskFX_RegisterChangeNotification(fx.get(), 0, changeAndClear, &calls));
+    const BusyProcessor busy;
+    for (const DWORD id : OwnThreads()) {
+        if (before.contains(id)) continue;
+        const UniqueHandle worker(OpenThread(THREAD_SET_INFORMATION | THREAD_QUERY_INFORMATION, FALSE, id));
+        SetThreadAffinityMask(worker.get(), 1);
+        SetThreadPriority(worker.get(), THREAD_PRIORITY_IDLE);
+    }
+
+    SetEvent(change);
+    PumpUntil([&] { return calls.size() >= 300; });
+    EXPECT_GE(calls.size(), 300u);
+    // Ends the chain.
+    TreskFX_RegisterChangeNotification(fx.get(), 0, OnParameter, &calls);
 }
 
 TEST_F(Notifications, ListenersComeAndGoBesideOneThatKeepsResettingTheEvents) {
