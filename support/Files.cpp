@@ -14,6 +14,12 @@ bool WriteAndFlush(const std::wstring& path, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+std::optional<uint64_t> FileSize(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
+}
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::wstring& path) {
     // A 32-bit process has no room for more, and nothing that we read comes near it.
     constexpr LONGLONG kMaxSize = 256 << 20;

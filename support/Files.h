@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// Nothing when there is no such file, or it cannot be looked at.
+std::optional<uint64_t> FileSize(const std::wstring& path);
+
 // Nothing when the file cannot be opened or read to its end.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::wstring& path);
 

@@ -1,7 +1,6 @@
 #include "framework/core/PresetDocument.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "framework/core/Algorithm.h"
 #include "framework/core/Numbers.h"
@@ -19,7 +18,7 @@ constexpr std::string_view kKeepMark = "*";
 // The largest database holds 65,535 presets, as many as its blobs can count. A file of as many presets as the panel
 // saves them takes 232,387,194 bytes: 3,546 a preset, with a name of 127 bytes and 148 values of 20 characters such as
 // -0.30000000000000004, and 84 for the document around them. This leaves some 38 bytes a preset for other texts.
-constexpr uintmax_t kLargestPresetsFile = 224u << 20;
+constexpr uint64_t kLargestPresetsFile = 224u << 20;
 // For the setups -1, 0 and 1.
 constexpr std::string_view kSetupNames[] = {"CURRENT", "SETUP_A", "SETUP_B"};
 
@@ -165,9 +164,9 @@ long ReadPresetResource(const cALGORITHM& algorithm, TCFourCC type, short id, st
 }
 
 long ReadPresetsFile(const tqFM::TCStPath& path, EMenuItemType section, CPresetsFileInfo& file) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path.Text(), error);
-    if (!error && size > kLargestPresetsFile) return kErrBadData;
+    // Asked of the system rather than of the standard library, whose file system code would add a fifth to the
+    // library's size.
+    if (FileSize(path.Text()).value_or(0) > kLargestPresetsFile) return kErrBadData;
     const auto bytes = ReadWholeFile(path.Text());
     if (!bytes) return kErrFileRead;
     CXMLElement root;
