@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "framework/core/Shield.h"
-#include "framework/core/XMLTreeBuilder.h"
-#include "support/Text.h"
 #include "support/Trace.h"
 
 using tqXML::CXMLElement;
@@ -20,9 +18,8 @@ constexpr short kPluginResourceId = 1001;
 // The root of a description; nothing when it is missing or malformed. Running out of memory throws, so that it is not
 // taken for a description that is not there.
 std::optional<CXMLElement> ReadDescription(const TTResContainerType& resources, std::string_view type, short id) {
-    const std::span<const uint8_t> bytes = resources.GetResource(type, id);
     CXMLElement root;
-    const long parsed = bytes.empty() ? kErrResourceNotFound : tqXML::ParseXML(AsText(bytes), root);
+    const long parsed = resources.ReadXML(type, id, root);
     if (parsed == kErrOutOfMemory) throw std::bad_alloc();
     if (parsed) return std::nullopt;
     return root;

@@ -146,12 +146,10 @@ CXMLElement WritePresetTree(std::span<const CPresetInfo> presets) {
 
 long ReadPresetResource(const cALGORITHM& algorithm, TCFourCC type, short id, std::vector<CPresetInfo>& presets) {
     const TTResContainerType* resources = algorithm.GetPluginResContainerRef();
-    const std::span<const uint8_t> bytes =
-        resources ? resources->GetResource(type.ToString(), id) : std::span<const uint8_t>();
-    if (bytes.empty()) return kErrResourceNotFound;
+    if (!resources) return kErrResourceNotFound;
     CXMLElement root;
-    if (const long parsed = tqXML::ParseXML(AsText(bytes), root)) {
-        return parsed == kErrOutOfMemory ? parsed : kErrResourceNotFound;
+    if (const long read = resources->ReadXML(type.ToString(), id, root)) {
+        return read == kErrOutOfMemory ? read : kErrResourceNotFound;
     }
     auto read = ReadPresetTree(root, kMenuItemFactoryPreset);
     if (!read) return kErrResourceNotFound;

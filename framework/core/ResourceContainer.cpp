@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "framework/core/Shield.h"
+#include "framework/core/XMLTreeBuilder.h"
 #include "support/Text.h"
 
 namespace {
@@ -51,9 +52,14 @@ std::span<const uint8_t> TTResContainerType::GetResource(std::string_view type, 
 }
 
 std::optional<tqXML::CXMLElement> TTResContainerType::ReadXML(std::string_view type, long id) const {
+    std::optional<tqXML::CXMLElement> root(std::in_place);
+    if (ReadXML(type, id, *root)) root.reset();
+    return root;
+}
+
+long TTResContainerType::ReadXML(std::string_view type, long id, tqXML::CXMLElement& root) const {
     const std::span<const uint8_t> bytes = GetResource(type, id);
-    if (bytes.empty()) return std::nullopt;
-    return tqXML::ParseXML(AsText(bytes));
+    return bytes.empty() ? kErrResourceNotFound : tqXML::ParseXML(AsText(bytes), root);
 }
 
 long RMAttachResContainer(HMODULE key, TTResContainerType** container) {

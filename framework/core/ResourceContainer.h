@@ -24,6 +24,8 @@ public:
 
     // The root element; nothing when the resource is missing or malformed, or memory ran out.
     std::optional<tqXML::CXMLElement> ReadXML(std::string_view type, long id) const;
+    // The same, saying which: kErrResourceNotFound, kErrBadXML or kErrOutOfMemory. A failure leaves the root alone.
+    long ReadXML(std::string_view type, long id, tqXML::CXMLElement& root) const;
 
 private:
     HMODULE m_module;
