@@ -184,14 +184,14 @@ long TCMenuEx::Append(std::string_view text, short id, bool checked, bool disabl
         item->SetChecked(checked);
         item->SetDisabled(disabled);
 
-        TCMenuItemData::Items& items = m_data->GetRootMenu().getSubMenuItemVec();
-        items.push_back(std::move(item));
+        TCMenuItemData& root = m_data->GetRootMenu();
+        root.AddSubItem(std::move(item));
         // A native menu that would not show the item must not have it in its data either.
         if (m_keepBuilt && !m_menu.Build(*m_data)) {
-            items.pop_back();
+            root.getSubMenuItemVec().pop_back();
             return kErrFailed;
         }
-        return long(items.size()) - 1;
+        return long(root.getSubMenuItemVec().size()) - 1;
     });
 }
 
